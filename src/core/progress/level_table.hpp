@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "core/progress/records.hpp"
+
+namespace qx {
+
+inline constexpr int kLevelCount = 205;
+
+/// The level table of a new game: only the first entry is open.
+std::vector<LevelStat> newLevelTable();
+
+/// Records a win of entry `index` with its best stars and opens what it leads to: the next entry that is not a boss,
+/// and the boss that branches off it. Returns the changes for the map, the entry played first.
+std::vector<WhatToUnlock> recordWin(std::vector<LevelStat>& table, int index, int stars);
+
+}  // namespace qx
