@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/sprite.hpp"
+
+namespace qx {
+
+class Engine;
+class Object;
+
+/// The block of that Block::type and Block::color. Towers and balls get an animator that knows "Stay" and "Attack".
+void dressBlock(Object& block, std::string_view kind, std::string_view color);
+
+/// A child of a block of that kind, with a renderer for the damage stages.
+void dressDamageOverlay(Object& overlay, std::string_view kind);
+/// Least damaged first.
+std::vector<Sprite> damageStages(Engine& engine);
+
+// Children of a block that play for as long as they are shown.
+
+void dressDragTrail(Object& trail);
+void dressWobbleDust(Object& dust);
+void dressDamageSparks(Object& sparks);
+void dressBallLight(Object& light, std::string_view color);
+
+}  // namespace qx

@@ -1,0 +1,17 @@
+#pragma once
+
+// A look dresses an empty object with sprites, clips and particles and adds nothing that play depends on. One local
+// unit is one cell, and the origin is the cell's centre.
+
+namespace qx {
+
+class Object;
+
+/// Mob `number`, 1 to 15, with an animator that knows "Start", "Walk", "Attack", "Stay" and "Death" (a short flinch).
+/// Its parts take negative sorting orders.
+void dressMob(Object& mob, int number);
+
+/// How far above the origin that mob's head ends, for its health bar.
+float mobHeight(int number);
+
+}  // namespace qx
