@@ -14,8 +14,10 @@ namespace qx {
 
 /// One line (column) of the field.
 struct lineOptions {
+    static constexpr int kNoStopRow = -1;
+
     bool opened = false;
-    /// Blocks slide no higher than this row. The set-up reads 0 as 3; bowling lines have -1, no stop row.
+    /// Blocks slide no higher than this row. The set-up reads 0 as 3; bowling lines have kNoStopRow.
     int stopAt = 0;
 };
 
@@ -58,12 +60,13 @@ struct jumpBlocksOptions {
 struct EnemyToSpawn {
     static constexpr int kToTheEnd = std::numeric_limits<int>::max();
     static constexpr float kLevelInterval = -1;
+    static constexpr float kDefaultHp = 10;
 
     std::string id{};
     /// The window, both ends included. For the boss, `startingFromTurn` is the length of the countdown.
     int startingFromTurn = 0;
     int toTurn = kToTheEnd;
-    float maxHp = 10;
+    float maxHp = kDefaultHp;
     /// Seconds from a spawn of this entry to the next spawn.
     float customRespTime = kLevelInterval;
     /// The number of cells that the boss's path aims at.
