@@ -34,15 +34,18 @@ void addBosses(LevelList& list) {
     // A purple crown.
     list.boss("boss4").rows(13).lines("o3 o2 o3 o2 o3")
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(3, {"p  .  p  .  p",
-                   "g  p  .  p  g"})
+        .field(2, {".  p  .  p  .",
+                   "p  .  p  .  p",
+                   ".  g  .  g  ."})
         .boss({.countdown = 15, .life = 350, .pathLength = 35, .deathMob = 4});
 
-    // A hammock.
+    // A hammock with a deep sag.
     list.boss("boss5").rows(12).lines("o2 o3 o4 o4 o3 o2")
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(2, {"r  .  .  .  .  r",
                    "r  y  .  .  y  r",
+                   ".  .  .  .  .  .",
+                   ".  .  .  .  .  .",
                    ".  .  y  y  .  ."})
         .boss({.countdown = 15, .life = 375, .pathLength = 40, .deathMob = 8});
 
@@ -153,9 +156,9 @@ void addBosses(LevelList& list) {
     // A moth with a red heart.
     list.boss("boss18").rows(13).lines("o3 o2 o2 o2 o3")
         .offers({kAll, kBlue, kRed, kGreen, kGrey})
-        .field(2, {".  #  .  #  .",
+        .field(2, {".  #  b  #  .",
                    "#  b  r  b  #",
-                   "b  b  .  b  b"})
+                   "b  .  b  .  b"})
         .boss({.countdown = 25, .life = 775, .pathLength = 40, .deathMob = 9});
 
     // A frog.
@@ -189,9 +192,9 @@ void addBosses(LevelList& list) {
     // A festoon.
     list.boss("boss22").rows(13).lines("o4 o3 o3 o3 o3 o4")
         .offers({kAll, kBlue, kRed, kGreen, kGrey, kYellow})
-        .field(3, {".  r  .  .  r  .",
-                   "y  r  g  g  r  y",
-                   "y  g  .  .  g  y"})
+        .field(3, {".  r  y  y  r  .",
+                   "g  r  .  .  r  g",
+                   "g  y  .  .  y  g"})
         .boss({.countdown = 15, .life = 875, .pathLength = 30, .deathMob = 9});
 
     // Black horns.

@@ -18,15 +18,15 @@ void addStandard1To25(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(3, {".  g  b  b  g  .",
                    "G  g  .  .  g  G"})
-        .mobs({mob(1).during(0, 50).gap(4), mob(2).during(10, 50), mob(3).during(25, 50).gap(3),
-               mob(7).during(50, 60).gap(0.5), mob(1).from(60).gap(4), mob(2).from(60).gap(3)});
+        .mobs({mob(1).during(0, 50).gap(4), mob(2).during(10, 50), mob(3).during(25, 50),
+               mob(7).during(50, 60).gap(0.5), mob(1).from(60).gap(3.5), mob(2).from(60).gap(3)});
 
     // Two pairs kept apart by a black block.
     list.normal("st3").count(60).rows(11).lines("c3 o2 o2 o2 c3").opens(10, {0, 4}, 3)
         .offers({kAll, kRed, kGreen, kYellow, kPurple})
         .field(2, {".  r  #  y  .",
                    ".  r  p  y  ."})
-        .mobs({mob(1).gap(3), mob(3).from(10), mob(4).from(25).gap(3), mob(9).from(45).gap(4)});
+        .mobs({mob(1).during(0, 45).gap(3), mob(3).during(10, 45), mob(4).from(25).gap(3.5), mob(9).from(45).gap(4)});
 
     // Two posts.
     list.normal("st4").count(70).rows(12).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
@@ -34,8 +34,8 @@ void addStandard1To25(LevelList& list) {
         .field(4, {".   b   .   r   .  ",
                    ".   b   .   r   .  ",
                    "5/6 .   .   .   5/6"})
-        .mobs({mob(1).during(0, 55), mob(3).from(10).gap(2), mob(4).during(22, 55).gap(3), mob(8).from(38).gap(4),
-               mob(10).from(55).gap(5)});
+        .mobs({mob(1).during(0, 55), mob(3).during(10, 55).gap(2.5), mob(4).during(22, 55).gap(3),
+               mob(8).from(38).gap(2), mob(10).from(55).gap(5)});
 
     // A bench with restless tiles under it.
     list.normal("st5").count(80).rows(11).lines("c2 o3 o3 o3 o3 c2").opens(2, {2, 3}, 3).opens(15, {0, 5}, 2)
@@ -44,7 +44,7 @@ void addStandard1To25(LevelList& list) {
                    "2/5 b   .   .   b   2/5",
                    ".   .   3/5 3/5 .   .  "})
         .mobs({mob(1).during(0, 35).gap(4), mob(4).during(10, 35), mob(5).during(25, 45).gap(3),
-               mob(1).during(45, 52).gap(1), mob(11).during(52, 60).gap(6), mob(1).from(60), mob(11).from(72).gap(5)});
+               mob(1).during(45, 52).gap(1), mob(11).during(52, 60).gap(6), mob(1).from(60), mob(5).from(72)});
 
     // A tower guards the closed middle line.
     list.normal("st6").count(85).rows(11).lines("o2 o2 c4 o2 o2").opens(35, {2}, 4)
@@ -53,7 +53,7 @@ void addStandard1To25(LevelList& list) {
                    ".    g    .    g    .   ",
                    "55/7 .    g    .    55/7",
                    ".    .    50/7 .    .   "})
-        .mobs({mob(1).gap(3), mob(3).during(10, 60).gap(1.8), mob(4).during(22, 60), mob(5).from(40).gap(2),
+        .mobs({mob(1).during(0, 75).gap(3), mob(3).during(10, 60).gap(1.8), mob(4).during(22, 60), mob(5).from(40),
                mob(10).during(55, 70).gap(5), mob(12).from(72).gap(6)});
 
     // Grey is not on offer, so the two corners are a lucky dip.
@@ -61,8 +61,8 @@ void addStandard1To25(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(3, {"e  r  .  .  r  e",
                    ".  r  g  g  r  ."})
-        .mobs({mob(1), mob(4).during(12, 60).gap(3), mob(5).during(28, 50).gap(2), mob(6).during(50, 58).gap(0.8),
-               mob(11).from(60).gap(5), mob(13).from(78).gap(7)});
+        .mobs({mob(1).during(0, 80), mob(4).during(12, 60).gap(3), mob(5).during(28, 50).gap(2.5),
+               mob(6).during(50, 58).gap(0.8), mob(11).from(60).gap(5), mob(13).from(78).gap(7)});
 
     // A yellow spider.
     list.normal("st8").count(70).rows(12).lines("c4 c2 o3 c2 c4").opens(5, {1, 3}, 2).opens(2, {0, 4}, 4)
@@ -70,7 +70,7 @@ void addStandard1To25(LevelList& list) {
         .field(3, {".  Y  .  Y  .",
                    ".  y  #  y  .",
                    "y  .  .  .  y"})
-        .mobs({mob(1).during(0, 55).gap(4), mob(8).from(20).gap(3), mob(1).from(55).gap(1)});
+        .mobs({mob(1).during(0, 55).gap(4), mob(8).during(20, 55).gap(3), mob(1).from(55).gap(1)});
 
     // Three seeds and little else.
     list.normal("st9").count(80).rows(11).lines("c2 o1 o2 o1 c2").opens(10, {0, 4}, 2)
@@ -79,7 +79,7 @@ void addStandard1To25(LevelList& list) {
                    ".     .     y     .     .   ",
                    "10/5  .     .     .     10/5",
                    ".     20/10 .     20/10 .   "})
-        .mobs({mob(1).gap(2), mob(4).during(10, 50).gap(3), mob(6).during(25, 55), mob(10).during(45, 58).gap(5),
+        .mobs({mob(1).gap(2), mob(4).during(10, 50), mob(6).during(25, 55), mob(10).during(45, 58).gap(5),
                mob(11).during(58, 70).gap(6), mob(14).from(70).gap(8)});
 
     // A wide field with a tower on each flank.
@@ -97,7 +97,7 @@ void addStandard1To25(LevelList& list) {
         .field(3, {".  S  .  .  S  .",
                    "r  #  p  p  #  y",
                    "r  .  .  .  .  y"})
-        .mobs({mob(1).gap(4), mob(2).during(10, 45).gap(2), mob(3).from(25).gap(1.2), mob(10).from(45).gap(4)});
+        .mobs({mob(1).during(0, 45).gap(4), mob(2).during(10, 45), mob(3).from(25).gap(1.2), mob(10).from(45).gap(4)});
 
     // Corner towers over a funnel of tiles.
     list.normal("st12").count(60).rows(12).lines("c2 c3 o2 o2 c3 c2").opens(4, {1, 4}, 3).opens(25, {0, 5}, 2)
@@ -107,7 +107,7 @@ void addStandard1To25(LevelList& list) {
                    "20/10 .     .     .     .     20/10",
                    ".     25/5  .     .     25/5  .    ",
                    ".     .     35/15 35/15 .     .    "})
-        .mobs({mob(1).gap(4), mob(2).during(8, 40).gap(2), mob(4).during(20, 45), mob(5).during(38, 45).gap(1),
+        .mobs({mob(1).gap(3.5), mob(2).during(8, 40), mob(4).during(20, 45), mob(5).during(38, 45).gap(1),
                mob(9).from(46).gap(5)});
 
     // Twin towers in a keep.
@@ -116,8 +116,8 @@ void addStandard1To25(LevelList& list) {
         .field(3, {"r  .  Tg Tg .  b",
                    "r  S  .  .  S  b",
                    ".  .  g  g  .  ."})
-        .mobs({mob(1).during(0, 40).gap(4), mob(2).during(10, 40), mob(14).during(40, 46).gap(0.5), mob(4).from(46),
-               mob(5).during(55, 80).gap(2), mob(8).from(70).gap(3), mob(1).from(80)});
+        .mobs({mob(1).during(0, 40).gap(4), mob(2).during(10, 40), mob(14).during(40, 46).gap(0.5),
+               mob(4).during(46, 80), mob(5).during(55, 80).gap(2.2), mob(8).during(70, 90).gap(3), mob(1).from(80)});
 
     // A blue arch: the only open line leads into it.
     list.normal("st14").count(120).rows(13).lines("c4 c2 c2 o2 c2 c2 c4")
@@ -127,7 +127,7 @@ void addStandard1To25(LevelList& list) {
                    ".    r    b    .    b    r    . ",
                    ".    .    b    .    b    .    . ",
                    ".    25/5 .    .    .    25/5 . "})
-        .mobs({mob(2), mob(3).during(12, 80).gap(2), mob(9).during(40, 55).gap(4), mob(7).during(60, 80).gap(4),
+        .mobs({mob(2), mob(3).during(12, 80), mob(9).during(40, 55).gap(4), mob(7).during(60, 80).gap(4),
                mob(14).during(82, 95).gap(1.2), mob(15).from(105).gap(5)});
 
     // A blue diagonal on a short, lopsided field.
@@ -146,8 +146,8 @@ void addStandard1To25(LevelList& list) {
         .field(3, {"G  .  .  .  G",
                    ".  .  .  .  .",
                    ".  #  .  #  ."})
-        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60), mob(4).from(35).gap(2),
-               mob(5).during(55, 60).gap(0.5), mob(9).from(62).gap(3), mob(1).from(60)});
+        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60),
+               mob(4).during(35, 65).gap(2), mob(5).during(55, 60).gap(0.5), mob(9).from(62).gap(3), mob(2).from(60)});
 
     // A pair waits in each of the two open lines.
     list.normal("st17").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(8, {2, 3}, 3).opens(2, {1, 4}, 2)
@@ -156,7 +156,7 @@ void addStandard1To25(LevelList& list) {
                    "b    .    .    .    .    b   ",
                    ".    10/6 .    .    10/6 .   ",
                    "50/3 .    25/6 25/6 .    50/3"})
-        .mobs({mob(1).during(0, 35).gap(3.2), mob(2).during(10, 50).gap(3), mob(5).during(28, 70).gap(2.3),
+        .mobs({mob(1).during(0, 35).gap(3.2), mob(2).during(10, 50).gap(2.8), mob(5).during(28, 70).gap(2.3),
                mob(8).during(45, 70).gap(3), mob(1).during(50, 70)});
 
     // A smile of strong blocks.
@@ -166,7 +166,7 @@ void addStandard1To25(LevelList& list) {
                    ".    .    S    S    .    .   ",
                    ".    50/5 .    .    50/5 .   ",
                    "70/2 .    .    .    .    70/2"})
-        .mobs({mob(1), mob(3).during(12, 80), mob(6).from(30).gap(4), mob(10).during(55, 80).gap(5),
+        .mobs({mob(1).during(0, 85), mob(3).during(12, 80), mob(6).from(30).gap(4), mob(10).during(55, 80).gap(4.5),
                mob(13).from(82).gap(6)});
 
     // A diamond, blue above red.
@@ -190,7 +190,7 @@ void addStandard1To25(LevelList& list) {
                    "20/10 .     .     .     .     .     20/10",
                    ".     45/7  .     .     .     45/7  .    ",
                    ".     .     70/5  .     70/5  .     .    "})
-        .mobs({mob(1), mob(2).during(10, 60).gap(2), mob(3).during(25, 85), mob(4).from(45).gap(2),
+        .mobs({mob(1).during(0, 110), mob(2).during(10, 60).gap(2), mob(3).during(25, 85), mob(4).from(45).gap(2.5),
                mob(7).during(60, 80).gap(4), mob(11).during(82, 105).gap(5), mob(15).from(108).gap(6)});
 
     // A purple lintel on two legs.
@@ -200,8 +200,8 @@ void addStandard1To25(LevelList& list) {
                    ".    p    .    .    p    .   ",
                    ".    .    .    .    .    .   ",
                    "25/4 .    .    .    .    25/4"})
-        .mobs({mob(1).gap(4), mob(2).during(8, 45).gap(2), mob(3).during(22, 55).gap(1.5), mob(4).from(38),
-               mob(7).from(55).gap(5)});
+        .mobs({mob(1).during(0, 55).gap(3.5), mob(2).during(8, 45), mob(3).during(22, 55).gap(1.5),
+               mob(4).during(38, 60), mob(7).from(55).gap(5)});
 
     // Two birds, one red and one black.
     list.normal("st22").count(80).rows(11).lines("c3 c3 c3 o2 o2 o2")
@@ -211,7 +211,7 @@ void addStandard1To25(LevelList& list) {
                    "#  .  #  .  r  .",
                    ".  #  .  .  .  ."})
         .mobs({mob(1).during(0, 50).gap(5), mob(2).during(8, 50).gap(2), mob(4).during(25, 60),
-               mob(14).during(48, 58).gap(2), mob(8).from(58).gap(3), mob(1).from(58)});
+               mob(14).during(48, 58).gap(2), mob(8).from(58).gap(3), mob(8).from(68)});
 
     // Hazard stripes.
     list.normal("st23").count(90).rows(11).lines("o2 o3 o3 o3 o2").opens(1, {1, 3}, 3).opens(15, {0, 4}, 2)
@@ -220,7 +220,8 @@ void addStandard1To25(LevelList& list) {
                    "y    #    y    #    y   ",
                    "30/5 .    .    .    30/5",
                    ".    .    40/5 .    .   "})
-        .mobs({mob(1).gap(4), mob(3).from(12).gap(2), mob(4).from(35), mob(6).from(60).gap(3)});
+        .mobs({mob(1).during(0, 60).gap(4), mob(3).during(12, 70).gap(2), mob(4).during(35, 82),
+               mob(6).from(60).gap(3)});
 
     // A tower at the end of an avenue. Mob 12 only joins the parade.
     list.normal("st24").count(90).rows(13).lines("c3 o3 o2 o3 c3").opens(13, {0, 4}, 3)
@@ -228,7 +229,7 @@ void addStandard1To25(LevelList& list) {
         .field(3, {".  .  Te .  .",
                    "y  e  .  e  y",
                    "y  e  .  e  y"})
-        .mobs({mob(1), mob(3).from(15), mob(9).from(55), mob(12).from(90)});
+        .mobs({mob(1).during(0, 55), mob(3).from(15), mob(9).from(55), mob(12).from(90)});
 
     // A tower in a cradle.
     list.normal("st25").count(85).rows(13).lines("o2 o3 c3 o3 o2").opens(15, {2}, 3)
@@ -236,7 +237,7 @@ void addStandard1To25(LevelList& list) {
         .field(3, {"R  .  .  .  R",
                    "R  b  .  b  R",
                    ".  b  Tb b  ."})
-        .mobs({mob(2).during(0, 60), mob(1).from(10), mob(5).from(35), mob(13).from(68).gap(5)});
+        .mobs({mob(2).during(0, 60), mob(1).during(10, 70), mob(5).from(35), mob(13).from(68).gap(5)});
 }
 
 }  // namespace qx::series

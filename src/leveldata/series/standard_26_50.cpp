@@ -25,7 +25,7 @@ void addStandard26To50(LevelList& list) {
                    ".    .    #    S    S    .   ",
                    "18/6 .    .    .    .    18/6",
                    ".    24/6 .    .    24/6 .   "})
-        .mobs({mob(1), mob(4).from(12), mob(6).during(30, 50).gap(1.8), mob(11).from(50)});
+        .mobs({mob(1).during(0, 50), mob(4).from(12), mob(6).during(30, 50).gap(1.8), mob(11).from(50)});
 
     // A necklace between flickering walls.
     list.normal("st28").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
@@ -67,7 +67,7 @@ void addStandard26To50(LevelList& list) {
         .field(3, {".  .  b  .  .",
                    ".  g  .  g  .",
                    ".  g  .  g  ."})
-        .mobs({mob(1), mob(3).from(15), mob(8).during(45, 55).gap(1)});
+        .mobs({mob(1).during(0, 60), mob(3).from(15), mob(8).during(45, 55).gap(1)});
 
     // A garland of pairs.
     list.normal("st32").count(120).rows(12).lines("c2 c2 o3 o3 c2 c2").opens(5, {1, 4}, 2).opens(20, {0, 5}, 2)
@@ -83,7 +83,7 @@ void addStandard26To50(LevelList& list) {
         .offers({kAll, kRed, kYellow, kBlack})
         .field(3, {"#  .  Y  .  #",
                    "#  y  .  y  #"})
-        .mobs({mob(1), mob(3).from(12), mob(5).from(35).gap(4), mob(11).from(60).gap(5)});
+        .mobs({mob(1).during(0, 60), mob(3).during(12, 60), mob(5).from(35).gap(4), mob(11).from(60).gap(5)});
 
     // Three pairs on a slope.
     list.normal("st34").count(70).rows(11).lines("c2 o2 o1 o3 c2").opens(10, {0, 4}, 2)
@@ -93,7 +93,8 @@ void addStandard26To50(LevelList& list) {
                    ".    .    r    y    .   ",
                    "30/3 .    .    .    30/3",
                    ".    .    30/2 .    .   "})
-        .mobs({mob(1).gap(4), mob(3).during(15, 55).gap(1), mob(8).from(35).gap(3), mob(13).from(58).gap(6)});
+        .mobs({mob(1).during(0, 60).gap(3.5), mob(3).during(15, 55).gap(1), mob(8).from(35).gap(3),
+               mob(13).from(58).gap(6)});
 
     // Two black letters and a tower; the longest level of the series.
     list.normal("st35").count(140).rows(14).lines("c2 c2 o3 o2 o3 c2 c2").opens(5, {1, 5}, 2).opens(25, {0, 6}, 2)
@@ -120,8 +121,8 @@ void addStandard26To50(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kPurple})
         .field(4, {".  r  r  g  g  .",
                    ".  r  .  .  g  ."})
-        .mobs({mob(1), mob(3).during(10, 60), mob(5).during(28, 60).gap(4), mob(6).from(45),
-               mob(11).during(62, 78).gap(5), mob(13).from(78).gap(5)});
+        .mobs({mob(1).during(0, 80), mob(3).during(10, 60), mob(5).during(28, 60).gap(4), mob(6).from(45),
+               mob(11).during(62, 78).gap(5), mob(13).from(78).gap(4.5)});
 
     // Two blue ledges.
     list.normal("st38").count(100).rows(11).lines("o4 o2 c4 c4 o2 o4").opens(8, {2, 3}, 3)
@@ -129,7 +130,7 @@ void addStandard26To50(LevelList& list) {
         .field(3, {".  g  .  .  g  .",
                    ".  .  .  .  .  .",
                    "b  b  .  .  b  b"})
-        .mobs({mob(1), mob(2).from(10).gap(3), mob(8).from(40).gap(3), mob(9).from(75).gap(6)});
+        .mobs({mob(1).during(0, 75), mob(2).during(10, 75).gap(3.5), mob(8).from(40).gap(3), mob(9).from(75).gap(6)});
 
     // Towers wait in the outer lines.
     list.normal("st39").count(120).rows(13).lines("c0 c0 o3 o3 c0 c0").opens(4, {1, 4}, 3).opens(20, {0, 5}, 5)
@@ -146,14 +147,14 @@ void addStandard26To50(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(3, {".  y  Tb y  .",
                    ".  y  b  y  ."})
-        .mobs({mob(1), mob(2).from(15), mob(14).during(50, 58).gap(0.5), mob(14).from(98).gap(0.5)});
+        .mobs({mob(1).during(0, 100), mob(2).from(15), mob(14).during(50, 58).gap(0.5), mob(14).from(98).gap(0.5)});
 
     // A yellow roof that one block completes.
     list.normal("st41").count(80).rows(11).lines("o2 o4 o2 o4 o2").opens(15, {0, 4}, 2)
         .offers({kAll, kPurple, kGreen, kYellow, kBlack})
         .field(3, {"G  .  y  .  G",
                    ".  y  .  y  ."})
-        .mobs({mob(1).gap(3), mob(2).during(8, 45), mob(3).during(20, 60).gap(2), mob(4).from(35),
+        .mobs({mob(1).during(0, 50).gap(3), mob(2).during(8, 45), mob(3).during(20, 60), mob(4).during(35, 55),
                mob(6).from(48).gap(2), mob(14).during(68, 76).gap(0.9)});
 
     // A grey arch between purple posts.
@@ -161,7 +162,7 @@ void addStandard26To50(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kPurple, kGrey})
         .field(4, {"p  .  e  e  .  p",
                    "p  e  .  .  e  p"})
-        .mobs({mob(1).gap(3), mob(3).from(10), mob(9).during(38, 55).gap(4), mob(12).from(56).gap(5)});
+        .mobs({mob(1).during(0, 60).gap(3), mob(3).from(10), mob(9).during(38, 55).gap(4), mob(12).from(56).gap(5)});
 
     // A gate on a mound of tiles.
     list.normal("st43").count(100).rows(11).lines("c4 o2 o2 o2 o2 c4").opens(15, {0, 5}, 4)
@@ -172,8 +173,8 @@ void addStandard26To50(LevelList& list) {
                    ".     35/10 .     .     35/10 .    ",
                    "60/15 .     .     .     .     60/15"})
         .mobs({mob(1).during(0, 40).gap(4), mob(2).during(10, 40), mob(3).during(25, 55),
-               mob(4).during(40, 70).gap(2), mob(11).during(55, 62).gap(5), mob(1).during(62, 72).gap(1.1),
-               mob(3).from(72), mob(11).from(88).gap(5)});
+               mob(4).during(40, 70).gap(2.5), mob(11).during(55, 62).gap(5), mob(1).during(62, 72).gap(1.1),
+               mob(2).from(72), mob(11).from(88).gap(4.5)});
 
     // Two chequered flags.
     list.normal("st44").count(75).rows(11).lines("c2 o2 c3 o2 c2").opens(1, {2}, 3).opens(20, {0, 4}, 2)
@@ -183,7 +184,8 @@ void addStandard26To50(LevelList& list) {
                    ".    .    68/2 .    .   ",
                    ".    68/2 .    68/2 .   ",
                    "68/2 .    .    .    68/2"})
-        .mobs({mob(1), mob(2).during(8, 50), mob(3).from(22).gap(2), mob(4).from(38), mob(7).from(58)});
+        .mobs({mob(1).during(0, 60), mob(2).during(8, 50), mob(3).during(22, 65).gap(2), mob(4).during(38, 70),
+               mob(7).from(58)});
 
     // A heart. The outer lines never open.
     list.normal("st45").count(125).rows(14).lines("c3 o2 o2 o2 o2 o2 c3")
@@ -205,8 +207,8 @@ void addStandard26To50(LevelList& list) {
                    ".  r  .  r  .",
                    "y  r  .  r  y",
                    "y  .  .  .  y"})
-        .mobs({mob(1), mob(4).from(12).gap(2), mob(5).during(45, 52).gap(0.4), mob(11).during(58, 80).gap(4),
-               mob(13).from(82).gap(5)});
+        .mobs({mob(1).during(0, 85), mob(4).from(12).gap(2), mob(5).during(45, 52).gap(0.4),
+               mob(11).during(58, 80).gap(4), mob(13).from(82).gap(5)});
 
     // The first letter of S O S.
     list.normal("st47").count(90).rows(11).lines("c3 o2 o2 o2 o2 c3").opens(30, {0, 5}, 3)
@@ -251,8 +253,8 @@ void addStandard26To50(LevelList& list) {
         .field(3, {".  R  .  R  .",
                    ".  p  Tr p  .",
                    "r  .  .  .  r"})
-        .mobs({mob(1).during(0, 55).gap(3.5), mob(2).during(10, 55), mob(3).during(28, 70), mob(4).from(48),
-               mob(14).during(70, 82).gap(1.2), mob(1).from(82), mob(3).from(95).gap(2)});
+        .mobs({mob(1).during(0, 55).gap(3.5), mob(2).during(10, 55), mob(3).during(28, 70), mob(4).during(48, 95),
+               mob(14).during(70, 82).gap(1.2), mob(1).during(82, 105), mob(3).from(95).gap(2)});
 }
 
 }  // namespace qx::series

@@ -21,7 +21,7 @@ void addStandard51To69(LevelList& list) {
                    ".    21/7 .    .    28/8 .   "})
         .mobs({mob(1).during(0, 25).gap(3), mob(2).during(10, 30), mob(8).during(25, 35).gap(2.5),
                mob(1).during(30, 50), mob(4).during(35, 55), mob(5).during(45, 55).gap(2),
-               mob(2).during(55, 60).gap(0.5), mob(10).during(60, 66).gap(3), mob(1).during(66, 75),
+               mob(2).during(55, 60).gap(0.5), mob(10).during(60, 66).gap(3), mob(10).during(70, 75).gap(3),
                mob(2).during(66, 75).gap(2)});
 
     // A red roof that one block completes.
@@ -29,14 +29,15 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(2, {"y  .  r  .  y",
                    ".  r  .  r  ."})
-        .mobs({mob(1).gap(2.5), mob(2).from(10), mob(3).from(25).gap(2), mob(4).during(48, 54).gap(0.5)});
+        .mobs({mob(1).during(0, 40).gap(2.5), mob(2).during(10, 48).gap(1.5), mob(3).from(25).gap(2),
+               mob(4).during(48, 54).gap(0.5)});
 
     // Two posts with strong caps.
     list.normal("st54").count(70).rows(12).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(4, {".  S  .  S  .",
                    ".  p  .  p  ."})
-        .mobs({mob(1), mob(4).from(12), mob(2).from(25), mob(11).from(52)});
+        .mobs({mob(1), mob(4).during(12, 55), mob(2).from(25), mob(11).from(52)});
 
     // The bench again, with slower tiles.
     list.normal("st55").count(80).rows(11).lines("c2 c3 o3 o3 c3 c2")
@@ -65,7 +66,8 @@ void addStandard51To69(LevelList& list) {
                    "#    e    S    S    e    #   ",
                    "20/8 .    .    .    .    29/7",
                    ".    .    21/7 28/8 .    .   "})
-        .mobs({mob(1), mob(2).from(10).gap(2), mob(3).from(30).gap(2.5), mob(7).from(62).gap(3.3)});
+        .mobs({mob(1).during(0, 65), mob(2).during(10, 75).gap(2), mob(3).during(30, 82).gap(3),
+               mob(7).from(62).gap(3.3)});
 
     // A tower at the centre of two crosses.
     list.normal("st58").count(70).rows(12).lines("c4 c2 o4 c4 c4").opens(2, {1, 3}, 1).opens(20, {0, 4}, 3)
@@ -83,7 +85,8 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(2, {".  P  Tp P  .",
                    ".  r  .  r  ."})
-        .mobs({mob(1).gap(4), mob(2).from(12).gap(2), mob(5).from(40).gap(2.5), mob(4).from(55)});
+        .mobs({mob(1).during(0, 55).gap(4), mob(2).during(12, 65).gap(2), mob(5).during(32, 72).gap(2),
+               mob(4).from(55)});
 
     // A pagoda with a wild heart.
     list.normal("st60").count(130).rows(14).lines("c3 c4 o2 o2 o2 c4 c3").opens(5, {1, 5}, 3).opens(25, {0, 6}, 3)
@@ -94,8 +97,8 @@ void addStandard51To69(LevelList& list) {
                    ".    y    .    .    .    y    .",
                    ".    .    .    .    .    .    .",
                    ".    5/8  .    5/10 .    5/12 ."})
-        .mobs({mob(1), mob(2).during(12, 90).gap(2), mob(4).from(35), mob(14).during(65, 75).gap(1),
-               mob(8).from(80).gap(2.5), mob(10).from(110).gap(5)});
+        .mobs({mob(1).during(0, 110), mob(2).during(12, 90).gap(2), mob(4).during(35, 110),
+               mob(14).during(65, 75).gap(1), mob(8).from(80).gap(2.5), mob(10).from(110).gap(5)});
 
     // A bowl with a tower on each rim.
     list.normal("st61").count(60).rows(13).lines("c2 o2 c3 c3 o2 c2").opens(2, {2, 3}, 3).opens(15, {0, 5}, 3)
@@ -113,8 +116,9 @@ void addStandard51To69(LevelList& list) {
         .opens(3, {1}, 3).opens(4, {4}, 3).opens(30, {0}, 2).opens(35, {5}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(3, {"Ty .  S  S  .  Ty",
+                   ".  .  .  .  .  . ",
                    ".  #  .  .  #  . "})
-        .mobs({mob(1), mob(2).from(15).gap(2), mob(3).from(40), mob(1).during(70, 78).gap(0.5)});
+        .mobs({mob(1).during(0, 60), mob(2).during(15, 90).gap(2), mob(3).from(40), mob(1).during(70, 78).gap(0.5)});
 
     // The keep again, with its towers moved forward.
     list.normal("st63").count(100).rows(11).lines("o2 o3 c2 c2 o3 o2").opens(10, {2}, 2).opens(20, {3}, 2)
@@ -124,7 +128,8 @@ void addStandard51To69(LevelList& list) {
                    ".    .    g    g    .    .   ",
                    ".    5/5  .    .    5/5  .   ",
                    "40/5 .    80/8 80/8 .    40/5"})
-        .mobs({mob(1), mob(2).from(10).gap(2), mob(4).from(30), mob(7).during(55, 78).gap(4), mob(9).from(80).gap(5)});
+        .mobs({mob(1).during(0, 80), mob(2).during(10, 80).gap(2), mob(4).from(30), mob(7).during(55, 78).gap(4),
+               mob(9).from(80).gap(5)});
 
     // Two towers in a purple grin.
     list.normal("st64").count(120).rows(13).lines("c4 c2 c2 o2 c2 c2 c4")
@@ -163,7 +168,7 @@ void addStandard51To69(LevelList& list) {
                    "y    .    .    .    .    y",
                    ".    50/5 .    .    50/5 .",
                    ".    .    10/5 25/8 .    ."})
-        .mobs({mob(1).during(0, 42), mob(2).from(10).gap(2.5), mob(4).from(25), mob(14).during(42, 47).gap(0.2),
+        .mobs({mob(1).during(0, 42), mob(2).from(10).gap(2.5), mob(4).during(25, 60), mob(14).during(42, 47).gap(0.2),
                mob(1).from(47).gap(3.5), mob(12).from(58).gap(5)});
 
     // A single beam with strong ends.
@@ -173,8 +178,8 @@ void addStandard51To69(LevelList& list) {
                    ".    .    .    .    .    .   ",
                    ".    10/6 .    .    11/5 .   ",
                    "16/6 .    .    .    .    17/5"})
-        .mobs({mob(1).during(0, 50), mob(2).during(10, 50).gap(2.5), mob(4).from(30), mob(14).during(50, 57).gap(0.5),
-               mob(1).from(57).gap(2), mob(2).from(75)});
+        .mobs({mob(1).during(0, 50), mob(2).during(10, 50).gap(2.5), mob(4).during(30, 75),
+               mob(14).during(50, 57).gap(0.5), mob(1).during(57, 80).gap(2), mob(2).from(75)});
 
     // The diamond again, with a tower at its tip.
     list.normal("st69").count(75).rows(11).lines("c2 o3 o2 o3 c2").opens(20, {0, 4}, 2)
@@ -185,8 +190,8 @@ void addStandard51To69(LevelList& list) {
                    "y  .  .  .  y",
                    ".  y  .  y  .",
                    ".  .  Ty .  ."})
-        .mobs({mob(1).during(0, 40).gap(4), mob(2).from(10), mob(3).from(25).gap(2.5), mob(4).from(42),
-               mob(1).from(55).gap(2)});
+        .mobs({mob(1).during(0, 40).gap(4), mob(2).from(10), mob(3).during(25, 55).gap(2.5), mob(4).during(42, 65),
+               mob(3).from(55).gap(2)});
 }
 
 }  // namespace qx::series

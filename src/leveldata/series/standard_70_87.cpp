@@ -1,4 +1,4 @@
-// The last standard levels, each a reworking of the one fifty before it. The notation is explained in level_builder.hpp.
+// The last standard levels, again reworking those fifty before. The notation is explained in level_builder.hpp.
 
 #include "leveldata/level_builder.hpp"
 #include "leveldata/series/series.hpp"
@@ -26,7 +26,8 @@ void addStandard70To87(LevelList& list) {
                    "20/6 .    .    .    .    26/6",
                    ".    20/6 .    .    26/6 .   ",
                    ".    .    20/6 26/6 .    .   "})
-        .mobs({mob(1).gap(3), mob(2).from(10).gap(2), mob(3).from(28).gap(2.5), mob(4).from(45)});
+        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 55).gap(2), mob(3).during(28, 62).gap(3),
+               mob(4).from(45)});
 
     // One kind of mob at a quickening beat.
     list.normal("st72").count(80).rows(11).lines("c3 c3 c3 o2 o2 o2")
@@ -44,7 +45,8 @@ void addStandard70To87(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(4, {"b  y  b  y  b",
                    "y  b  y  b  y"})
-        .mobs({mob(1).gap(4), mob(2).from(10).gap(2), mob(5).from(42).gap(2.5), mob(4).from(60)});
+        .mobs({mob(1).during(0, 60).gap(4), mob(2).during(10, 72).gap(2), mob(5).during(35, 82).gap(3.5),
+               mob(4).from(60)});
 
     // The avenue again, now walled in.
     list.normal("st74").count(110).rows(13).lines("c3 o3 o2 o3 c3").opens(30, {0, 4}, 3)
@@ -53,7 +55,7 @@ void addStandard70To87(LevelList& list) {
                    "#  e  .  e  #",
                    "#  r  .  r  #"})
         .mobs({mob(1).during(0, 50).gap(3.5), mob(2).during(10, 50), mob(3).during(28, 65), mob(4).from(45),
-               mob(14).during(65, 72).gap(0.5), mob(1).from(72), mob(2).from(80).gap(2), mob(14).from(102).gap(0.5)});
+               mob(14).during(65, 72).gap(0.5), mob(1).from(72), mob(2).from(80).gap(2), mob(3).from(102).gap(0.5)});
 
     // A lookout above two bastions.
     list.normal("st75").count(105).rows(14).lines("o2 o3 c3 o3 o2").opens(15, {2}, 3)
@@ -65,13 +67,13 @@ void addStandard70To87(LevelList& list) {
                    "5/6  .    .    .    12/6",
                    ".    6/7  .    11/7 .   "})
         .mobs({mob(1).during(0, 45).gap(3.5), mob(2).during(10, 55), mob(3).during(25, 70), mob(4).from(42),
-               mob(8).during(55, 80).gap(2.5), mob(6).from(72), mob(1).from(80), mob(2).from(90).gap(2.5)});
+               mob(8).during(55, 80).gap(2.5), mob(6).during(72, 95), mob(1).from(80), mob(2).from(90).gap(2.5)});
 
     // One kind of mob, faster and faster.
     list.normal("st76").count(55).rows(11).lines("c1 c2 o2 c2 c1").opens(1, {1, 3}, 2).opens(20, {0, 4}, 1)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
-        .field(2, {"S  .  .  .  S",
-                   ".  S  .  S  ."})
+        .field(2, {".  S  .  S  .",
+                   "S  .  .  .  S"})
         .mobs({mob(1).during(0, 15), mob(1).during(15, 28).gap(2.5), mob(1).during(28, 40).gap(2),
                mob(1).during(40, 48).gap(1.5), mob(1).from(48).gap(0.5)});
 
@@ -80,7 +82,7 @@ void addStandard70To87(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kGrey})
         .field(3, {"#  E  .  .  E  #",
                    "#  E  e  e  E  #"})
-        .mobs({mob(1), mob(2).from(10), mob(3).from(28).gap(1.5), mob(4).from(45)});
+        .mobs({mob(1).during(0, 45), mob(2).during(10, 60), mob(3).during(28, 68).gap(1.5), mob(4).from(45).gap(1.5)});
 
     // A goblet standing on a tower.
     list.normal("st78").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
@@ -89,7 +91,7 @@ void addStandard70To87(LevelList& list) {
                    ".  R  .  R  .",
                    ".  r  .  r  .",
                    ".  .  Tr .  ."})
-        .mobs({mob(1), mob(2).from(10), mob(8).from(40).gap(3), mob(4).from(50)});
+        .mobs({mob(1), mob(2).during(10, 50), mob(8).during(35, 55).gap(3), mob(4).from(50)});
 
     // A snowflake.
     list.normal("st79").count(80).rows(10).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
@@ -97,7 +99,7 @@ void addStandard70To87(LevelList& list) {
         .field(2, {"S  .  #  .  S",
                    ".  B  S  B  .",
                    "b  .  b  .  b"})
-        .mobs({mob(1), mob(2).from(10), mob(3).from(25), mob(6).from(45), mob(9).from(65)});
+        .mobs({mob(1), mob(2).during(10, 65), mob(3).during(25, 65), mob(6).from(38), mob(9).from(65)});
 
     // The staircase again, with wild steps.
     list.normal("st80").count(110).rows(13).lines("o1 o2 o3 c4 c5 c6")
@@ -118,7 +120,7 @@ void addStandard70To87(LevelList& list) {
         .field(3, {".  .  g  .  .",
                    ".  g  .  g  .",
                    ".  P  .  P  ."})
-        .mobs({mob(1), mob(2).from(10), mob(3).from(30), mob(4).from(55)});
+        .mobs({mob(1).during(0, 55), mob(2).during(10, 75), mob(3).during(30, 90), mob(4).from(55)});
 
     // Two corners over two rows of tiles that take turns.
     list.normal("st82").count(120).rows(12).lines("c2 c2 o3 o3 c2 c2").opens(5, {1, 4}, 2).opens(20, {0, 5}, 2)
@@ -129,7 +131,7 @@ void addStandard70To87(LevelList& list) {
                    "10/7 .    10/7 .    10/7 .   ",
                    ".    17/7 .    17/7 .    17/7"})
         .mobs({mob(1).during(0, 30), mob(2).during(10, 45), mob(3).during(25, 55), mob(4).during(40, 70),
-               mob(1).during(55, 85), mob(8).during(65, 85), mob(2).from(80), mob(3).from(88), mob(4).from(98),
+               mob(1).during(55, 85), mob(8).during(65, 85), mob(2).from(80), mob(3).during(88, 110), mob(4).from(98),
                mob(1).from(105)});
 
     // A black mountain with a strong peak.
@@ -140,14 +142,15 @@ void addStandard70To87(LevelList& list) {
                    "#    .    .    .    #   ",
                    ".    15/5 .    18/5 .   ",
                    "40/5 .    .    .    43/5"})
-        .mobs({mob(1).gap(3.5), mob(3).from(10).gap(2.5), mob(4).from(25), mob(9).from(45).gap(4)});
+        .mobs({mob(1).gap(3.5), mob(3).during(10, 45).gap(2.5), mob(4).from(25), mob(9).from(45).gap(4)});
 
     // A purple bat: one block up the middle joins its wings.
     list.normal("st84").count(95).rows(11).lines("c2 o2 o1 o3 c2").opens(10, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(2, {"p  .  P  .  p",
                    "p  p  .  p  p"})
-        .mobs({mob(1).during(0, 55).gap(4), mob(2).from(10).gap(2), mob(5).from(42).gap(2.5), mob(1).from(55).gap(2)});
+        .mobs({mob(1).during(0, 55).gap(4), mob(2).during(10, 70).gap(2), mob(5).during(35, 85).gap(3),
+               mob(1).from(55).gap(2)});
 
     // A grey figure; the longest level of the series.
     list.normal("st85").count(140).rows(14).lines("c2 c2 o3 o2 o3 c2 c2").opens(5, {1, 5}, 2).opens(25, {0, 6}, 2)
