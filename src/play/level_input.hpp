@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/handle.hpp"
+
+namespace qx {
+
+class Block;
+class Level;
+struct Touch;
+
+/// Hands the finger to the queue block that it drags, or to the shop hot-spot.
+class LevelInput {
+public:
+    explicit LevelInput(Level& level) : level_(level) {}
+
+    void handle(const Touch& touch);
+
+    bool dragging() const { return static_cast<bool>(currentDraggingMc_); }
+    /// Lets go of the dragged block, which goes back to its slot.
+    void stopDragging();
+
+private:
+    Level& level_;
+    Handle<Block> currentDraggingMc_;
+};
+
+}  // namespace qx

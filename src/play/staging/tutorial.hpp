@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace qx {
+
+class Level;
+
+/// The script of the six teaching levels. It is one number, the phase, which events in play move forward.
+class Tutorial {
+public:
+    static constexpr int kNone = -1;
+
+    explicit Tutorial(Level& level) : level_(level) {}
+
+    int tutorialPhase = kNone;
+
+    /// The phase in which a level starts.
+    static int firstPhase(std::string_view levelSetupId);
+
+    // What the phase asks of play.
+
+    bool freezesPlay() const;
+    bool stopsRefills() const;
+    bool allowsSlot(int position) const;
+    /// Which of the level's colours a slot must get, counted from 0.
+    std::optional<int> forcedColor(int position) const;
+    bool forcesWild() const;
+    /// While the player only watches, mobs walk faster and strong blocks do not break.
+    bool hurriesMobs() const;
+    bool hardensStrongBlocks() const { return hurriesMobs(); }
+
+    // What moves it on.
+
+    /// The player has put a block on the field.
+    void onDrop();
+    void onArrival(int position);
+    void onMobReadyToAttack();
+    void onBallLaunched();
+
+private:
+    void showPanel(int panel, float delay) const;
+    void pointAt(int position) const;
+
+    Level& level_;
+};
+
+}  // namespace qx
