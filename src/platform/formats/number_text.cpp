@@ -44,11 +44,15 @@ std::size_t fractionDigits(std::string_view number) {
 std::string doubleText(double value) {
     std::array<char, 32> buffer;
     std::snprintf(buffer.data(), buffer.size(), "%.15g", value);
-    std::string text = buffer.data();
     // The C library writes the locale's separator, which can be several bytes long.
     constexpr std::string_view kNumberCharacters = "0123456789+-einfa";
-    if (const std::size_t at = text.find_first_not_of(kNumberCharacters); at != std::string::npos)
-        text.replace(at, text.find_first_of(kNumberCharacters, at) - at, ".");
+    std::string text;
+    for (const char c : std::string_view(buffer.data())) {
+        if (kNumberCharacters.find(c) != std::string_view::npos)
+            text += c;
+        else if (!text.ends_with('.'))
+            text += '.';
+    }
     return text;
 }
 

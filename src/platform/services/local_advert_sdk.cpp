@@ -36,7 +36,7 @@ void LocalAdvertSdk::update(float seconds) {
 
 void LocalAdvertSdk::loadInterstitial() {
     answers_.post([this] {
-        interstitialLoaded_ = interstitial_.hasAdverts();
+        interstitialLoaded_ = hasAdverts(interstitial_);
         if (interstitialLoaded_)
             fire(&AdvertListener::InterstitialAdReadyEvent);
         else
@@ -45,7 +45,7 @@ void LocalAdvertSdk::loadInterstitial() {
 }
 
 bool LocalAdvertSdk::isInterstitialReady() const {
-    return interstitialLoaded_ && interstitial_.hasAdverts() && !isShowing();
+    return interstitialLoaded_ && hasAdverts(interstitial_) && !isShowing();
 }
 
 void LocalAdvertSdk::showInterstitial() {
@@ -57,7 +57,7 @@ void LocalAdvertSdk::showInterstitial() {
 }
 
 bool LocalAdvertSdk::isRewardedVideoAvailable() const {
-    return rewarded_.hasAdverts() && !isShowing();
+    return hasAdverts(rewarded_) && !isShowing();
 }
 
 void LocalAdvertSdk::showRewardedVideo() {

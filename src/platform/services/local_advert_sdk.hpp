@@ -30,6 +30,8 @@ public:
     /// Without a view, every advert fails to show. The view must last for as long as the game runs.
     void setView(AdvertView& view) { view_ = &view; }
     void setSupply(AdvertUnit unit, Supply supply);
+    /// While offline, no advert is available.
+    void setOffline(bool offline) { offline_ = offline; }
 
     /// Once a frame, with unscaled time.
     void update(float seconds);
@@ -53,11 +55,12 @@ private:
     struct Unit {
         bool initialised = false;
         Supply supply = Supply::Working;
-
-        bool hasAdverts() const { return initialised && supply != Supply::Unavailable; }
     };
 
     Unit& stateOf(AdvertUnit unit) { return unit == AdvertUnit::Interstitial ? interstitial_ : rewarded_; }
+    bool hasAdverts(const Unit& unit) const {
+        return unit.initialised && unit.supply != Supply::Unavailable && !offline_;
+    }
     bool present(AdvertUnit unit);
     void countDown(float seconds);
     void reportAvailability();
@@ -78,6 +81,7 @@ private:
     bool reportedAvailable_ = false;
     bool reportsRewards_ = false;
     bool paused_ = false;
+    bool offline_ = false;
 };
 
 }  // namespace qx

@@ -1,0 +1,126 @@
+#include "core/save/cloud_save.hpp"
+
+#include <array>
+#include <cstdio>
+#include <exception>
+
+#include "audio/sound_manager.hpp"
+#include "core/game_manager.hpp"
+#include "core/save/save_system_data.hpp"
+#include "platform/engine.hpp"
+#include "platform/formats/number_text.hpp"
+
+namespace qx {
+namespace {
+
+/// [days.]hh:mm:ss[.fffffff]
+std::string timeSpanText(PlayedTime time) {
+    const long long seconds = time.count() / PlayedTime::period::den;
+    const long long fraction = time.count() % PlayedTime::period::den;
+    const long long days = seconds / 86400;
+    std::array<char, 32> part;
+
+    std::string text = days > 0 ? std::to_string(days) + '.' : std::string();
+    std::snprintf(part.data(), part.size(), "%02lld:%02lld:%02lld", seconds / 3600 % 24, seconds / 60 % 60,
+                  seconds % 60);
+    text += part.data();
+    std::snprintf(part.data(), part.size(), ".%07lld", fraction);
+    return fraction > 0 ? text + part.data() : text;
+}
+
+void enablePlayButton() {
+    if (CoreScreens* screens = GameManager::inst->screens) screens->EnablePlayButton();
+}
+
+void showLoginButton(bool shown) {
+    if (CoreScreens* screens = GameManager::inst->screens) screens->showLoginButton(shown);
+}
+
+}  // namespace
+
+template <class... Arguments>
+std::function<void(Arguments...)> CloudSave::callback(void (CloudSave::*method)(Arguments...)) {
+    return [this, method, alive = Handle(owner_)](Arguments... arguments) {
+        if (alive) (this->*method)(arguments...);
+    };
+}
+
+void CloudSave::start() {
+    owner_.engine().log("Games service build");
+    service_.activate(/*debugLog=*/true);
+    service_.signInSilently(callback(&CloudSave::ProcessAuthentication));
+}
+
+void CloudSave::ProcessAuthentication(SignInStatus status) {
+    const bool signedIn = status == SignInStatus::Success;
+    showLoginButton(!signedIn);
+    if (signedIn)
+        TryCloudSave();
+    else
+        enablePlayButton();
+}
+
+void CloudSave::TryLogin() {
+    service_.signInManually(callback(&CloudSave::ProcessAuthenticationManually));
+}
+
+void CloudSave::ProcessAuthenticationManually(SignInStatus status) {
+    if (status == SignInStatus::Success) {
+        showLoginButton(false);
+        // On a new device, the next save would otherwise put a new game in place of the player's progress.
+        if (!SaveSystem::hasSaved()) TryCloudSave();
+    } else if (CoreScreens* screens = GameManager::inst->screens) {
+        screens->ShowYesNo(std::string("Login failed. (").append(nameOf(status)).append(")"));
+    }
+}
+
+void CloudSave::TryCloudSave() {
+    service_.open(kName, callback(&CloudSave::OnSavedGameOpened));
+}
+
+void CloudSave::OnSavedGameOpened(SavedGameStatus status, const SavedGame& game) {
+    if (status != SavedGameStatus::Success) return enablePlayButton();
+    owner_.engine().log("game.TotalTimePlayed=" + timeSpanText(game.playedTime));
+    owner_.engine().log("game.Description=" + game.description);
+    if (game.description.empty()) return enablePlayButton();
+    LoadGameData(game);
+}
+
+void CloudSave::LoadGameData(const SavedGame& game) {
+    service_.read(game, callback(&CloudSave::OnSavedGameDataRead));
+}
+
+void CloudSave::OnSavedGameDataRead(SavedGameStatus status, std::string_view data) {
+    if (status == SavedGameStatus::Success) apply(data);
+    enablePlayButton();
+}
+
+void CloudSave::apply(std::string_view data) {
+    if (data.empty()) return owner_.engine().log("No data saved to the cloud yet...");
+    const std::string optionBefore = owner_.soundOptions;
+    if (const std::optional<SaveSystemData> record = SaveSystemData::fromBytes(data)) SaveSystem::LoadGameData(*record);
+    // Or the sound toggles would show one thing while the player hears another.
+    if (owner_.soundOptions != optionBefore) GameManager::inst->soundManager->Unmute(owner_.soundOptions);
+}
+
+void CloudSave::SaveGame(std::string savedData) {
+    try {
+        if (!service_.isSignedIn()) return;
+        service_.open(kName, [this, alive = Handle(owner_), savedData = std::move(savedData)](
+                                 SavedGameStatus status, const SavedGame& game) mutable {
+            if (alive && status == SavedGameStatus::Success) commit(game, std::move(savedData));
+        });
+    } catch (const std::exception&) {
+        owner_.engine().log("Error saving to cloud");
+    }
+}
+
+void CloudSave::commit(SavedGame game, std::string savedData) {
+    // The service keeps the version with the longest played time, so the save time stands in for it: the latest wins.
+    game.playedTime = PlayedTime(static_cast<std::int64_t>(owner_.savedTime));
+    game.description = "Saved game " + doubleText(owner_.savedTime);
+    // A commit that fails is made good by the next save.
+    service_.commit(game, std::move(savedData), [](SavedGameStatus, const SavedGame&) {});
+}
+
+}  // namespace qx

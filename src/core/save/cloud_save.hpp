@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/services/games_service.hpp"
+
+namespace qx {
+
+class LevelManager;
+
+/// The copy of the save that the games service keeps for a signed-in player: read once at the start, and committed
+/// after every save.
+class CloudSave {
+public:
+    static constexpr std::string_view kName = "quillexcloudgamesave";
+
+    CloudSave(LevelManager& owner, GamesService& service) : owner_(owner), service_(service) {}
+
+    /// Signs in silently and reads the copy. However that ends, it ends by enabling the play button.
+    void start();
+    void TryLogin();
+    /// Commits the bytes of a save, if the player is signed in.
+    void SaveGame(std::string savedData);
+
+private:
+    void ProcessAuthentication(SignInStatus status);
+    void ProcessAuthenticationManually(SignInStatus status);
+    void TryCloudSave();
+    void OnSavedGameOpened(SavedGameStatus status, const SavedGame& game);
+    void LoadGameData(const SavedGame& game);
+    void OnSavedGameDataRead(SavedGameStatus status, std::string_view data);
+    void apply(std::string_view data);
+    void commit(SavedGame game, std::string savedData);
+
+    /// A callback for the service that does nothing once the owner is gone.
+    template <class... Arguments>
+    std::function<void(Arguments...)> callback(void (CloudSave::*method)(Arguments...));
+
+    LevelManager& owner_;
+    GamesService& service_;
+};
+
+}  // namespace qx
