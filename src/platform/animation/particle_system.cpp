@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/base/ease.hpp"
 #include "platform/engine.hpp"
 #include "platform/view/paint.hpp"
 
