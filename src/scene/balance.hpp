@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "play/mobs/spawn_pace.hpp"
+
+/// Every number that decides how hard the game is. Times are seconds, ranges are cells.
+///
+/// For scale: a mob of a normal level has 10 life and loses 0.5 with each of its own attacks; a plain block has 10
+/// life, a tower 16 and a strong block 25; a boss has 220 to 1200 and takes 2.4 s a cell.
+namespace qx::balance {
+
+struct Tower {
+    std::string_view color;
+    float fireRate;
+    float fireDamage;
+    int fireRadius;
+};
+
+/// Towers that strike one mob deal about 2 life a second. Those that strike many deal less to each and reach less far.
+inline constexpr std::array kTowers{
+    // clang-format off
+    //    colour    rate  damage range
+    Tower{"blue",   1.5f, 3.4f,  4},  // a lobbed shell that a quick mob can outrun
+    Tower{"red",    0.6f, 1.3f,  3},  // a steady beam
+    Tower{"green",  1.6f, 2.0f,  2},  // a peal that strikes everything close by
+    Tower{"yellow", 2.5f, 5.0f,  4},  // a slow, sure bolt
+    Tower{"purple", 1.2f, 1.0f,  3},  // a dart for every mob in range
+    Tower{"grey",   2.6f, 1.7f,  5},  // three rounds a volley, from afar
+    Tower{"black",  2.2f, 5.5f,  3},  // a heavy shell at short range
+    Tower{"star",   1.6f, 5.0f,  6},  // a shell that bursts over a crowd
+    // clang-format on
+};
+
+/// Each `...Random` is the most that is added to its value when a mob of the kind appears.
+struct Mob {
+    float moveRate, moveRateRandom;
+    float moveTime, moveTimeRandom;
+    float attackRate, attackRateRandom;
+    float attack;
+    bool canMoveHalf;
+    bool moveLinearEase;
+    bool bomb;
+    float maxHp;  ///< Only for mobs that a dead boss leaves behind: a level's schedule gives the others their life.
+};
+
+/// "basicEnemy1" to "basicEnemy15".
+inline constexpr std::array kMobs{
+    // clang-format off
+    //  step every    step takes    attack every  damage  half   linear bomb   life
+    Mob{1.30f, 0.40f, 0.55f, 0.10f, 1.00f, 0.30f,  1.0f,  true,  false, false, 10},  //  1 radish
+    Mob{1.40f, 0.40f, 0.55f, 0.10f, 0.90f, 0.30f,  1.3f,  true,  false, false, 10},  //  2 acorn
+    Mob{1.05f, 0.30f, 0.80f, 0.10f, 1.00f, 0.30f,  0.8f,  false, true,  false, 10},  //  3 moth
+    Mob{1.90f, 0.40f, 1.30f, 0.20f, 1.10f, 0.30f,  1.8f,  false, true,  false, 10},  //  4 snail
+    Mob{1.30f, 0.30f, 0.50f, 0.10f, 1.40f, 0.30f, 10.0f,  true,  false, true,  10},  //  5 pumpkin
+    Mob{1.10f, 0.30f, 0.50f, 0.10f, 0.70f, 0.20f,  1.1f,  true,  false, false, 10},  //  6 spring onion
+    Mob{1.90f, 0.40f, 0.85f, 0.10f, 1.50f, 0.30f,  3.0f,  true,  false, false, 14},  //  7 boulder
+    Mob{0.95f, 0.25f, 0.40f, 0.10f, 1.10f, 0.30f, 16.0f,  true,  false, true,  10},  //  8 firecracker
+    Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  2.4f,  true,  false, false, 14},  //  9 stag beetle
+    Mob{1.80f, 0.40f, 0.55f, 0.10f, 1.40f, 0.30f,  3.2f,  false, false, false, 14},  // 10 toad
+    Mob{1.35f, 0.30f, 0.65f, 0.10f, 0.90f, 0.20f,  2.2f,  true,  false, false, 14},  // 11 chestnut
+    Mob{2.00f, 0.40f, 1.00f, 0.20f, 1.70f, 0.30f,  4.2f,  true,  false, false, 16},  // 12 haystack
+    Mob{1.45f, 0.30f, 0.70f, 0.10f, 1.30f, 0.30f,  3.5f,  true,  false, false, 14},  // 13 crab
+    Mob{0.55f, 0.10f, 0.50f, 0.05f, 0.50f, 0.15f,  0.7f,  false, true,  false,  8},  // 14 rusher
+    Mob{1.70f, 0.30f, 0.85f, 0.10f, 1.50f, 0.30f,  5.0f,  true,  false, false, 18},  // 15 aubergine king
+    // clang-format on
+};
+
+/// Two bones cover a cell, so the body is 6 cells long. Towers that strike every segment gain from a longer one.
+inline constexpr int kBossBones = 11;
+
+/// The green, blue and red worlds.
+inline constexpr std::array kSpawnPace{
+    // clang-format off
+    //        first  less by  on every nth turn  down to
+    SpawnPace{3.6f,  0.08f,   4,                 1.6f},
+    SpawnPace{3.3f,  0.08f,   4,                 1.4f},
+    SpawnPace{3.0f,  0.10f,   4,                 1.2f},
+    // clang-format on
+};
+
+}  // namespace qx::balance
