@@ -1,0 +1,125 @@
+#include "scene/looks/block_looks.hpp"
+
+#include <string>
+
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/view/sprite_renderer.hpp"
+#include "play/ids.hpp"
+#include "scene/looks/motion.hpp"
+#include "scene/looks/palette.hpp"
+#include "scene/looks/sparks.hpp"
+#include "scene/looks/tower_looks.hpp"
+
+namespace qx {
+namespace {
+
+using namespace looks;
+using enum Channel;
+
+// Orders within a block's sorting group; the block itself is at 0.
+constexpr int kBehind = -1;
+constexpr int kCracks = 1;
+constexpr int kInFront = 2;
+
+std::string_view boosterDrawing(std::string_view booster) {
+    if (booster == booster_id::kLine) return "booster-line";
+    if (booster == booster_id::kStrongLine) return "booster-strong-line";
+    if (booster == booster_id::kSuperColor) return "booster-super-color";
+    if (booster == booster_id::kSuperTower) return "booster-super-tower";
+    return "booster-kill-all";
+}
+
+Color ballColor(std::string_view ball) {
+    if (ball == ball_id::kRed) return palette::kOrange;
+    if (ball == ball_id::kYellow) return palette::kYellow;
+    return ball == ball_id::kGreen ? palette::kGreen : palette::kBlue;
+}
+
+AnimationSet ballAnimations() {
+    // The marks come up over the near edge, cross the top and sink behind the far edge.
+    constexpr float kTurn = 0.42F;
+    Motion roll = Motion::loop(state::kAttack, kTurn).blend(0);
+    roll.keys("marks", Y, {{0, -43}, {kTurn, 43}}).hop("marks", ScaleX, 0.9F).hold("marks", ScaleX, 0.52F);
+    roll.keys("marks", ScaleY, {{0, 0}, {kTurn / 2, 1, Ease::OutSine}, {kTurn, 0, Ease::InSine}});
+    roll.swing("rig", X, 1.2F);
+    return {.clips = {Motion::loop(state::kStay, 2.2F).swing("marks", Rotation, 9), roll},
+            .initial = std::string(state::kStay)};
+}
+
+void dressBall(Object& ball, std::string_view color) {
+    Engine& engine = ball.engine();
+    const std::string_view hue = color.substr(color.find('_') + 1);
+    addCutOut(ball.addChild("rig"), engine.sprite("ball-" + std::string(hue)));
+    ball.add<Animator>(engine.shared("ball", ballAnimations)).randomPhase = true;
+}
+
+void addPicture(Object& block, std::string_view drawing) {
+    block.add<SpriteRenderer>(block.engine().sprite(drawing));
+}
+
+void addGlitter(Object& block) {
+    Sparks(block).order(kInFront).stream().over({0.8F, 0.8F}).twinkles(2, 0.02F);
+}
+
+}  // namespace
+
+void dressBlock(Object& block, std::string_view kind, std::string_view color) {
+    if (kind == block_kind::kTower) {
+        dressTower(block, color);
+    } else if (kind == block_kind::kBall) {
+        dressBall(block, color);
+    } else if (kind == block_kind::kSpecial) {
+        addPicture(block, boosterDrawing(color));
+        addGlitter(block);
+    } else if (color == booster_id::kStrongLine) {
+        addPicture(block, "strong-line");
+    } else if (color == color_id::kAll) {
+        addPicture(block, "block-rainbow");
+        addGlitter(block);
+    } else {
+        addPicture(block, (kind == block_kind::kStrong ? "strong-" : "block-") + std::string(color));
+    }
+}
+
+void dressDamageOverlay(Object& overlay, std::string_view kind) {
+    overlay.add<SpriteRenderer>(nullptr, kCracks);
+    // The cracks are drawn for a square block; they must stay inside a tower's narrower outline.
+    if (kind == block_kind::kTower) overlay.transform.localScale = Vec2(0.56F);
+}
+
+std::vector<Sprite> damageStages(Engine& engine) {
+    return {engine.sprite("damage-1"), engine.sprite("damage-2"), engine.sprite("damage-3")};
+}
+
+void dressDragTrail(Object& trail) {
+    Object& halo = trail.addChild("halo");
+    halo.transform.localScale = Vec2(2.1F);
+    halo.add<SpriteRenderer>(trail.engine().sprite("fx-glow"), kBehind).color = palette::kCream;
+    Sparks(trail).order(kBehind).stream().over({0.8F, 0.8F}).twinkles(36, 0.3F, {kWhite, palette::kYellow});
+}
+
+void dressWobbleDust(Object& dust) {
+    const Sparks foot = Sparks(dust).order(kInFront).stream().at({0, -0.42F}).over({0.8F, 0});
+    ParticleSettings& puffs = foot.puffs(4, 0.14F, 0.2F, {palette::kDust});
+    puffs.angle = {200, 340};
+    puffs.gravity = {0, -2};
+}
+
+void dressDamageSparks(Object& sparks) {
+    const Sparks top = Sparks(sparks).order(kInFront).at({0, 0.4F}).after(0.06F);
+    top.streaks(5, 0.55F, {kWhite, palette::kYellow}).angle = {10, 170};
+    top.over({0.5F, 0}).puffs(3, 0.3F, 0.26F, {palette::kDust}).life = 0.3F;
+}
+
+void dressBallLight(Object& light, std::string_view color) {
+    Object& halo = light.addChild("halo");
+    halo.transform.localScale = Vec2(1.9F);
+    halo.add<SpriteRenderer>(light.engine().sprite("fx-glow"), kBehind).color = ballColor(color);
+    const Sparks wake = Sparks(light).order(kBehind).stream();
+    wake.at({0, -0.3F}).over({0.5F, 0.2F}).puffs(36, 0.12F, 0.4F);
+    if (color == ball_id::kRed) wake.over({0.5F, 0.4F}).flames(30, 0.45F);
+    wake.over({0.7F, 0.5F}).twinkles(24, 0.3F, {ballColor(color)});
+}
+
+}  // namespace qx

@@ -1,0 +1,103 @@
+#include "scene/looks/mob_looks.hpp"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/view/sprite_renderer.hpp"
+#include "scene/balance.hpp"
+#include "scene/looks/mob_motion.hpp"
+#include "scene/looks/motion.hpp"
+
+namespace qx {
+namespace {
+
+using namespace looks;
+
+struct MobLook {
+    std::string_view drawing;
+    float scale;
+    MobManner manner;
+};
+
+constexpr float kSmall = 1.12F;
+constexpr float kBig = 1.38F;
+
+constexpr std::array kMobLooks{
+    // clang-format off
+    MobLook{"mob-01-radish",       kSmall, {Gait::March,   0.50F, Blow::Punch}},
+    MobLook{"mob-02-acorn",        kSmall, {Gait::March,   0.54F, Blow::Punch}},
+    MobLook{"mob-03-moth",         kSmall, {Gait::Flutter, 0.85F, Blow::Butt}},
+    MobLook{"mob-04-snail",        kSmall, {Gait::Slide,   0.70F, Blow::Butt}},
+    MobLook{"mob-05-pumpkin-bomb", kSmall, {Gait::March,   0.36F, Blow::Burst}},
+    MobLook{"mob-06-onion",        1.2F,   {Gait::March,   0.42F, Blow::Slam}},
+    MobLook{"mob-07-boulder",      kBig,   {Gait::Stomp,   0.80F, Blow::Slam}},
+    MobLook{"mob-08-firecracker",  kSmall, {Gait::Leap,    0.26F, Blow::Burst}},
+    MobLook{"mob-09-beetle",       kBig,   {Gait::Stomp,   0.70F, Blow::Butt}},
+    MobLook{"mob-10-toad",         kBig,   {Gait::Leap,    0.65F, Blow::Butt}},
+    MobLook{"mob-11-chestnut",     kBig,   {Gait::Stomp,   0.66F, Blow::Punch}},
+    MobLook{"mob-12-haystack",     kBig,   {Gait::Stomp,   0.90F, Blow::Punch}},
+    MobLook{"mob-13-crab",         kBig,   {Gait::Scuttle, 0.50F, Blow::Pinch}},
+    MobLook{"mob-14-rusher",       kSmall, {Gait::March,   0.22F, Blow::Butt}},
+    MobLook{"mob-15-aubergine",    1.5F,   {Gait::Stomp,   0.86F, Blow::Punch}},
+    // clang-format on
+};
+static_assert(kMobLooks.size() == balance::kMobs.size());
+
+/// Where every drawing meets the ground, from its centre, and where that is in the cell.
+constexpr float kDrawnGround = -52 * kUnit;
+constexpr float kCellGround = -0.4F;
+constexpr int kBackmostOrder = -30;
+
+void assemble(Object& rig) {
+    const std::vector<Object*> parts = rig.children();
+    Object& torso = rig.addChild(kTorso);
+    torso.transform.localPosition = {0, kDrawnGround};
+    Object& face = rig.addChild(kFace);
+    attachPart(face, torso);
+
+    // Hanging parts on each other changes their order in the hierarchy, so the drawing's order is spelled out.
+    int order = kBackmostOrder;
+    for (Object* part : parts) {
+        part->get<SpriteRenderer>()->sorting.order = order++;
+        const std::string_view name = part->name;
+        if (name == "eyes" || name == "blink" || name == "mouth")
+            attachPart(*part, face);
+        else if (name != "shadow" && !name.starts_with("foot"))
+            attachPart(*part, torso);
+    }
+    if (Object* spark = torso.child("spark")) attachPart(*spark, *torso.child("top"));
+    if (Object* pincer = torso.child("pincer")) attachPart(*pincer, *torso.child("arm-left"));
+
+    Object& impact = rig.addChild(kImpact);
+    impact.transform.localPosition = {0, kDrawnGround - 0.16F};
+    impact.transform.localScale = Vec2(0.55F);
+    impact.transform.pose.opacity = 0;
+    impact.add<SpriteRenderer>(rig.engine().sprite("hit-burst"), order);
+}
+
+}  // namespace
+
+void dressMob(Object& mob, int number) {
+    const auto index = static_cast<std::size_t>(number - 1);
+    const MobLook& look = kMobLooks.at(index);
+    const Sprite drawing = mob.engine().sprite(look.drawing);
+
+    Object& rig = mob.addChild("rig");
+    addCutOut(rig, drawing);
+    assemble(rig);
+    rig.transform.localScale = Vec2(look.scale);
+    rig.transform.localPosition = {0, kCellGround - kDrawnGround * look.scale};
+
+    const balance::Mob& pace = balance::kMobs[index];
+    const auto make = [&] { return mobAnimations(drawing, look.manner, pace.attackRate + pace.attackRateRandom); };
+    mob.add<Animator>(mob.engine().shared(look.drawing, make));
+}
+
+float mobHeight(int number) {
+    return kCellGround + (0.48F - kDrawnGround) * kMobLooks.at(static_cast<std::size_t>(number - 1)).scale;
+}
+
+}  // namespace qx
