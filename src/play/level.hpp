@@ -107,12 +107,14 @@ private:
     struct Parts;
 
     void CreateAll();
-    void resetHud();
+    void startCounting();
+    void resetStars();
 
     void play(float deltaTime);
     void stepSpawns();
     void stepTurn();
 
+    void end(std::string_view outcome);
     void win();
     void reportWin();
     void showWinWindow();
@@ -121,7 +123,8 @@ private:
     LevelScreens& screens_;
     std::unique_ptr<Parts> parts_;
     float sortTik_ = 0;
-    bool isSetUp_ = false;
+    /// From the set-up until it is left.
+    bool running_ = false;
     bool owesWinReport_ = false;
 };
 

@@ -15,9 +15,8 @@ public:
 
     void handle(const Touch& touch);
 
+    /// A drag ends with its block, should that be taken away.
     bool dragging() const { return static_cast<bool>(currentDraggingMc_); }
-    /// Lets go of the dragged block, which goes back to its slot.
-    void stopDragging();
 
 private:
     Level& level_;

@@ -80,6 +80,8 @@ public:
     void DoShake(bool shake);
     bool isShaking() const { return shakeSide_ != 0; }
     void playAnimationAttack();
+    /// Moves it on the field. This move prevails over one still under way, and its arrival ends the start animation.
+    Tween moveTo(Vec2 position, float duration);
     void setFinishedStartAnimTrue() { finishedStartAnim = true; }
     /// Destroys its object. A block on the field goes through FieldBlocks::removeBlock instead.
     void Remove();
@@ -102,6 +104,7 @@ private:
     /// The side of the next swing, +1 or -1; 0 while it is still.
     float shakeSide_ = 0;
     Tween shakingTween_;
+    Tween move_;
 
     /// From the finger to the block.
     Vec2 offSet_{0};

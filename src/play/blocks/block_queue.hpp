@@ -53,6 +53,7 @@ private:
     Slot& slot(int position) { return slots_.at(static_cast<std::size_t>(position - 1)); }
     const Slot& slot(int position) const { return slots_.at(static_cast<std::size_t>(position - 1)); }
     IngameShopBtn& box() const;
+    void setTouchable(bool touchable);
 
     void requestBooster(float delayTime);
     void requestColor(int position, float delayTime, bool canDoBonuses);

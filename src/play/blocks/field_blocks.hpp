@@ -49,7 +49,7 @@ public:
 private:
     void evict(int row, int column);
     Block& create(const BlockOrder& order, int row, int column, int sortingOrder);
-    void slideIn(Block& block, Vec2 to, float slideTime) const;
+    void awardStars(int points, int row, int column, float slideTime) const;
     void pushUp(Block& pusher, int row, int column, float slideTime);
 
     Level& level_;

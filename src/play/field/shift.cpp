@@ -5,9 +5,6 @@
 namespace qx {
 namespace {
 
-/// A mob that has got this far is never pushed back to where mobs enter.
-constexpr int kHeldRow = 1;
-
 std::optional<int> firstGap(const Field& field, int column, int startRow) {
     for (int row = startRow; row < field.queueRow(); ++row)
         if (field.at(row, column).isEmpty()) return row;
@@ -28,9 +25,9 @@ Shift shiftColumn(Field& field, int column, int startRow) {
     int gap = firstGap(field, column, startRow).value_or(startRow);
     if (gap >= field.queueRow() || !field.at(gap, column).givesWay()) return shift;
 
-    if (const gameFieldItem& held = field.at(kHeldRow, column); gap <= kHeldRow && held.holdsMob()) {
+    if (const gameFieldItem& held = field.at(Shift::kHeldRow, column); gap <= Shift::kHeldRow && held.holdsMob()) {
         shift.heldMob = held.statID;
-        const auto lowerGap = firstGap(field, column, kHeldRow + 1);
+        const auto lowerGap = firstGap(field, column, Shift::kHeldRow + 1);
         if (!lowerGap) return shift;
         gap = *lowerGap;
     }

@@ -10,12 +10,15 @@ namespace qx {
 
 /// What one shift did to a column.
 struct Shift {
+    /// A mob that has got this far is never pushed back to where mobs enter.
+    static constexpr int kHeldRow = 1;
+
     /// The rows from `firstRow` up to but not including `endRow` now hold what stood one row lower.
     int firstRow = 0;
     int endRow = 0;
     /// Whether any block or mob was among that.
     bool moved = false;
-    /// The id of a mob that kept its place on row 1.
+    /// The id of a mob that kept its place on that row.
     std::optional<int> heldMob{};
 };
 

@@ -3,9 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/base/geometry.hpp"
+
 namespace qx {
 
 class Level;
+struct InAppItems;
 
 /// The script of the six teaching levels. It is one number, the phase, which events in play move forward.
 class Tutorial {
@@ -39,9 +42,12 @@ public:
     void onMobReadyToAttack();
     void onBallLaunched();
 
+    /// A booster will arrive in `delay` seconds. Outside the teaching levels it is explained, the first few times.
+    void hintAtBooster(InAppItems& booster, float delay) const;
+
 private:
     void showPanel(int panel, float delay) const;
-    void pointAt(int position) const;
+    Vec2 slotOnScreen(int position) const;
 
     Level& level_;
 };
