@@ -4,7 +4,6 @@
 
 #include "audio/sound_ids.hpp"
 #include "core/game_manager.hpp"
-#include "core/level_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
 #include "platform/view/camera.hpp"

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
-#include "leveldata/level_setup_object.hpp"
-#include "platform/scene/object.hpp"
+#include "core/playable_level.hpp"
 
 namespace qx {
 
@@ -42,24 +40,21 @@ struct LevelClock {
 
 /// One play of a level. It owns the order of things: the set-up, the frame's steps, the end and the continue. The work
 /// is done by its collaborators, which reach each other through it.
-class Level final : public Component {
+class Level final : public PlayableLevel {
 public:
     /// The templates and the screens must outlive the level.
     Level(const LevelTemplates& templates, const LevelScenery& scenery, LevelScreens& screens);
     ~Level() override;
 
-    std::string levelId;
-    /// The slot machine's prize for this play; set before SetupLevel.
-    std::string bonus{bonus_id::kNone};
     LevelClock clock;
     /// A tutorial panel or the shop holds play. The pause window stops time instead.
     bool gamePaused = false;
     bool gameEnded = false;
 
     /// Builds the field and starts the intro. Called once; without a record, a built-in field is played.
-    void SetupLevel(const LevelSetupObject* levelSetup);
-    /// Called just before the level is destroyed: a win that is still to be reported is reported now.
-    void leave();
+    void SetupLevel(const LevelSetupObject* levelSetup) override;
+    /// A win that is still to be reported is reported now.
+    void leave() override;
 
     /// Stops play and locks the queue, for a tutorial panel or the shop.
     void hold();

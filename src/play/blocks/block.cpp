@@ -6,6 +6,7 @@
 #include "platform/view/sprite_renderer.hpp"
 #include "play/blocks/dropping.hpp"
 #include "play/level.hpp"
+#include "play/mobs/actor_animation.hpp"
 
 namespace qx {
 namespace {
@@ -75,14 +76,15 @@ void Block::DoShake(bool shake) {
 void Block::AnimateShaking() {
     const float shakePow = type == block_kind::kNormal ? 1 : 0.3f;
     const float duration = engine().effectsRandom().real(0.1f, 0.2f);
-    shakingTween_ = tween::rotate(transform(), shakeSide_ * shakePow, duration).onComplete([this] { AnimateShaking(); });
+    shakingTween_ =
+        tween::rotate(transform(), shakeSide_ * shakePow, duration).onComplete([this] { AnimateShaking(); });
     shakeSide_ = -shakeSide_;
 }
 
 void Block::playAnimationAttack() {
     if (!anim) return;
-    anim->play("Stay");
-    anim->setTrigger("Attack");
+    anim->play(actor_animation::kStay);
+    anim->setTrigger(actor_animation::kAttack);
 }
 
 Tween Block::moveTo(Vec2 position, float duration) {

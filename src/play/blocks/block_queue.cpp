@@ -1,7 +1,6 @@
 #include "play/blocks/block_queue.hpp"
 
 #include "core/game_manager.hpp"
-#include "core/level_manager.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/physics.hpp"

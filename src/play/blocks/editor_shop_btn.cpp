@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_manager.hpp"
-#include "core/level_manager.hpp"
 #include "play/level.hpp"
 #include "play/level_plan.hpp"
 #include "play/level_screens.hpp"

@@ -26,6 +26,12 @@ constexpr float kAfterPush = 1.6f;
 
 constexpr float kUnbreakableLife = 9999;
 
+void armSuperTower(Block& tower) {
+    tower.fireRadius = 5;
+    tower.fireRate = 1;
+    tower.fireDamage = 0.7f;
+}
+
 }  // namespace
 
 Block* FieldBlocks::find(int id) const {
@@ -90,6 +96,7 @@ Block& FieldBlocks::create(const BlockOrder& order, int row, int column, int sor
     block.id = level_.field().idCounter();
     const bool hardened = block.type == block_kind::kStrong && level_.tutorial().hardensStrongBlocks();
     block.setMaxLife(hardened ? kUnbreakableLife : order.life);
+    if (block.color == booster_id::kSuperTower) armSuperTower(block);
     level_.field().put(row, column, CellStat::Block, block.id);
     blocksArray.emplace_back(block);
     return block;

@@ -85,7 +85,8 @@ void checkCombos(Level& level) {
         const CellOffset extent = rule.cells.back();
         for (int row = 0; row + extent.row < field.fieldNoLenY(); ++row)
             for (int column = 0; column + extent.column < field.fieldNoLenX(); ++column)
-                if (const std::string* color = matchAt(level, rule, row, column)) merge(level, rule, row, column, *color);
+                if (const std::string* color = matchAt(level, rule, row, column))
+                    merge(level, rule, row, column, *color);
     }
     level.blocks().CheckShaking();
 }

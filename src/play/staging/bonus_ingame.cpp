@@ -1,7 +1,6 @@
 #include "play/staging/bonus_ingame.hpp"
 
 #include "core/game_manager.hpp"
-#include "core/level_manager.hpp"
 #include "leveldata/ids.hpp"
 #include "platform/scene/object.hpp"
 #include "platform/ui/label.hpp"

@@ -4,7 +4,6 @@
 
 #include "audio/sound_ids.hpp"
 #include "core/game_manager.hpp"
-#include "core/level_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
@@ -12,7 +11,7 @@
 #include "play/blocks/ingame_shop_btn.hpp"
 #include "play/field/bg_tile.hpp"
 #include "play/level_parts.hpp"
-#include "play/mobs/enemy.hpp"
+#include "play/mobs/actor_animation.hpp"
 #include "play/staging/bonus_ingame.hpp"
 
 namespace qx {
@@ -40,9 +39,9 @@ void after(Level& level, float delay, std::function<void()> action) {
 
 std::string titleOf(const Level& level) {
     GameManager& game = *GameManager::inst;
-    if (level.boss().isBoss) return std::string(game.GetText(kBossLevelText));
+    if (level.boss().isBoss) return game.GetText(kBossLevelText);
     const int number = game.levelManager->returnLevelOrderNumber(game.currentLevelNo);
-    return std::string(game.GetText(kLevelText)) + " " + std::to_string(number);
+    return game.GetText(kLevelText) + " " + std::to_string(number);
 }
 
 std::vector<Template> mobKinds(const Level& level) {
@@ -54,9 +53,10 @@ std::vector<Template> mobKinds(const Level& level) {
 
 void lunge(Level& level, Enemy& mob, float delay) {
     tween::punchScale(mob.transform(), Vec2(0.65f), 0.5f, 0).delay(delay);
-    tween::delayedCall(mob, delay, [&level, &mob] { level.mobs().ChangeEnemyAnimation(mob, mob_animation::kAttack); });
+    tween::delayedCall(mob, delay,
+                       [&level, &mob] { level.mobs().ChangeEnemyAnimation(mob, actor_animation::kAttack); });
     tween::delayedCall(mob, delay + 2 * mob.attackRate,
-                       [&level, &mob] { level.mobs().ChangeEnemyAnimation(mob, mob_animation::kStay); });
+                       [&level, &mob] { level.mobs().ChangeEnemyAnimation(mob, actor_animation::kStay); });
 }
 
 /// Lines up one mob of each kind on the panel. Returns the time that they take to show off.
@@ -73,13 +73,13 @@ float parade(Level& level, Object& panel) {
         object.transform.localPosition = {spacing * (static_cast<float>(i) + (1 - count) / 2), y};
         object.transform.localScale = Vec2(level.geometry().savedScale * 1.1f);
         Enemy& mob = *object.get<Enemy>();
-        if (mob.hpBar) mob.hpBar->object().setActive(false);
+        if (mob.hpBar) mob.hpBar->setActive(false);
 
         const auto* animator = object.get<Animator>();
         if (i % 3 == lunger)
             lunge(level, mob, addedTime + 0.5f);
-        else if (animator && animator->hasState(mob_animation::kStart))
-            level.mobs().ChangeEnemyAnimation(mob, mob_animation::kStart);
+        else if (animator && animator->hasState(actor_animation::kStart))
+            level.mobs().ChangeEnemyAnimation(mob, actor_animation::kStart);
         else
             continue;
         addedTime += kParadeStep;

@@ -142,7 +142,8 @@ bool Tutorial::allowsSlot(int position) const {
 
 std::optional<int> Tutorial::forcedColor(int position) const {
     if (tutorialPhase == kUseSlot3) return position - BlockQueue::kFirstColorSlot;
-    if (between(tutorialPhase, kFirstDrop, kWatchTheMob) || between(tutorialPhase, kFirstBall, kLastPlainBall)) return 0;
+    if (between(tutorialPhase, kFirstDrop, kWatchTheMob) || between(tutorialPhase, kFirstBall, kLastPlainBall))
+        return 0;
     return std::nullopt;
 }
 
