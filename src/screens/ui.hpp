@@ -18,7 +18,7 @@ class IngameUi;
 /// scene's buttons call. There is no window stack, only one base screen and the last state asked for.
 class Ui final : public Component, public UiParts, public CoreScreens, public AdvertScreens, public LevelScreens {
 public:
-    static Ui* inst;
+    static inline Ui* inst = nullptr;
     /// What the coin offer pays.
     static constexpr int kAdvertGold = 75;
 

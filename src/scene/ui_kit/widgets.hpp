@@ -25,7 +25,9 @@ Object& safeArea(Object& parent);
 Image& picture(Object& parent, std::string_view sprite, Vec2 at = {}, float width = 0);
 /// A sprite stretched or nine-sliced to a size.
 Image& plate(Object& parent, std::string_view sprite, Vec2 at, Vec2 size);
-/// A cut-out drawing whose parts, named as in the drawing, are ready for an Animator.
+/// An empty object measured in cells, for one of the level's looks to dress.
+Object& stage(Object& parent, std::string_view name, Vec2 at, float cellSize);
+/// A cut-out drawing on a stage: its parts, named as in the drawing, are ready for an Animator.
 Object& cutOut(Object& parent, std::string_view sprite, Vec2 at = {}, float scale = 1);
 
 /// A label for numbers, and for text that code fills in. It shrinks to fit its box.

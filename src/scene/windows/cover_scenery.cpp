@@ -1,0 +1,100 @@
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "scene/looks/boss_looks.hpp"
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/windows/vignettes.hpp"
+#include "scene/windows/windows.hpp"
+
+// Everything but the sky is measured from the middle of the screen's foot.
+
+namespace qx {
+namespace {
+
+using namespace kit;
+
+struct Prop {
+    std::string_view sprite;
+    Vec2 at;
+    float width;
+};
+
+void addProps(Object& land, std::initializer_list<Prop> props) {
+    for (const Prop& prop : props) picture(land, prop.sprite, prop.at, prop.width);
+}
+
+void addSky(Object& root) {
+    Image& sky = layer(root, "sky").add<Image>(root.engine().sprite("white"));
+    sky.color = rgb(0x2F8FEE);
+    sky.bottomColor = rgb(0xFFFFFF);
+    sunburst(pinned(root, "sun", {0.5F, 0}), {0, 1400}, 2800, rgb(0xFFF8D8, 0.8F));
+}
+
+void addClouds(Object& land) {
+    constexpr Prop kClouds[]{{"cloud", {-430, 1420}, 380}, {"cloud", {480, 1470}, 300}, {"cloud", {-330, 1850}, 260},
+                             {"cloud", {400, 2130}, 340},  {"cloud", {-380, 2330}, 300}};
+    for (const Prop& cloud : kClouds) bob(picture(land, cloud.sprite, cloud.at, cloud.width).object(), 22, 7);
+}
+
+/// The boss rears up from behind the far hill.
+void addBoss(Object& land) {
+    Object& boss = sway(group(land, "boss", {470, 1020}), 3, 4.5F);
+    constexpr Vec2 kSpine[]{{30, 20}, {52, 100}, {48, 180}, {8, 250}, {-62, 284}, {-130, 268}, {-176, 190}};
+    for (std::size_t i = 0; i + 1 < std::size(kSpine); ++i) {
+        Object& segment = stage(boss, "segment", kSpine[i], 150);
+        dressBossSegment(segment, static_cast<int>(std::size(kSpine) - i));
+        segment.parent()->transform.localRotation = angleOf(kSpine[i + 1] - kSpine[i]) + 90;
+    }
+    Object& head = stage(boss, "head", kSpine[std::size(kSpine) - 1], 170);
+    dressBossHead(head);
+    head.parent()->transform.localRotation = -16;
+}
+
+AnimationSet shotClips() {
+    const auto fly = [](Channel channel, float to) { return Track{"shot-shell", channel, {{0.2F, 0}, {0.6F, to, Ease::Linear}}}; };
+    return {.clips = {{.name = "fire",
+                       .length = 1.7F,
+                       .loop = true,
+                       .tracks = {fly(Channel::X, 96),
+                                  fly(Channel::Y, 130),
+                                  {"shot-shell", Channel::Opacity, {{0, 0}, {0.2F, 1, Ease::Hold}, {0.6F, 0, Ease::Hold}}},
+                                  {"hit-burst", Channel::Scale, {{0.6F, 0}, {0.7F, 1, Ease::OutBack}, {0.95F, 0}}},
+                                  {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18F, 0.88F}, {0.26F, 1.08F}, {0.5F, 1}}}}}},
+            .initial = "fire"};
+}
+
+/// A tower that keeps firing at the first of the mobs.
+void addCannon(Object& land, Vec2 at) {
+    Object& cannon = group(land, "cannon", at);
+    picture(cannon, "shot-shell", {20, 70}, 130);
+    picture(cannon, "tower-blue", {0, -90}, 210).transform().pivot = {0.5F, 0.08F};
+    picture(cannon, "hit-burst", {116, 200}, 130);
+    cannon.add<Animator>(land.engine().shared("coverCannon", shotClips));
+}
+
+}  // namespace
+
+void buildCoverScenery(Object& root) {
+    addSky(root);
+    Object& land = pinned(root, "land", {0.5F, 0});
+    addClouds(land);
+    picture(land, "cover-hills", {0, 1220}, 1500);
+    addBoss(land);
+    picture(land, "cover-meadow", {0, 598}, 1800);
+    addProps(land, {{"tree", {-650, 1210}, 240}, {"tree-fir", {-480, 1210}, 200}, {"tree-blossom", {-350, 1180}, 180},
+                    {"tree-fir", {640, 1060}, 230}, {"bush", {-90, 1060}, 130}, {"tree", {660, 820}, 260}});
+
+    vignette::mob(land, 15, {400, 1010}, 120, "Walk");
+    vignette::mob(land, 3, {90, 1060}, 130, "Walk");
+    vignette::mob(land, 5, {270, 930}, 135, "Walk");
+    vignette::mob(land, 2, {420, 830}, 160, "Walk");
+    vignette::mob(land, 1, {180, 780}, 180, "Walk");
+
+    Object& hero = vignette::hero(land, {-290, 760}, 1.05F);
+    // On his raised paw, in cells from the shoulder.
+    sway(picture(*hero.child("arm"), "block-rainbow", {0.76F, 1.56F}, 1.25F).object(), 6);
+    addCannon(land, {30, 590});
+    addProps(land, {{"block-yellow", {230, 520}, 150}, {"block-green", {385, 540}, 150}, {"tower-red", {392, 660}, 170},
+                    {"bush", {-520, 420}, 240}, {"bush", {540, 300}, 220}, {"bush", {-500, 60}, 260}, {"rock", {480, 90}, 150}});
+}
+
+}  // namespace qx

@@ -1,0 +1,79 @@
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/ui/button.hpp"
+#include "scene/ui_kit/actions.hpp"
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/windows/windows.hpp"
+#include "screens/game_access.hpp"
+#include "screens/ui.hpp"
+#include "screens/widgets/loading_circle.hpp"
+#include "screens/windows/cover.hpp"
+
+namespace qx {
+namespace {
+
+using namespace kit;
+
+/// The letters drop in one by one; after that a ripple runs through them now and then.
+AnimationSet logoClips() {
+    Clip enter{.name = "enter", .length = 1.2F, .next = "idle"};
+    Clip idle{.name = "idle", .length = 3.6F, .loop = true};
+    enter.tracks.push_back({"plate", Channel::Scale, {{0, 0.6F}, {0.35F, 1, Ease::OutBack}}});
+    float time = 0.1F;
+    for (const char* part : {"q", "u", "i", "dot", "l1", "l2", "e", "x"}) {
+        enter.tracks.push_back({part, Channel::Scale, {{time, 0}, {time + 0.35F, 1, Ease::OutBack}}});
+        idle.tracks.push_back({part, Channel::ScaleY, {{time + 1, 1}, {time + 1.18F, 1.07F}, {time + 1.4F, 0.97F}, {time + 1.55F, 1}}});
+        time += 0.07F;
+    }
+    enter.tracks.push_back({"quill", Channel::Scale, {{time, 0}, {time + 0.4F, 1, Ease::OutBack}}});
+    idle.tracks.push_back({"quill", Channel::Rotation, {{0, 0}, {1.8F, -2.5F}, {3.6F, 0}}});
+    idle.tracks.push_back({"dot", Channel::Rotation, {{0, 0}, {0.9F, 12}, {2.7F, -12}, {3.6F, 0}}});
+    return {.clips = {enter, idle}, .initial = "enter"};
+}
+
+Object& addLanguageButton(Object& row, Ui& ui, std::string_view language, std::string_view flag, float x) {
+    const auto choose = [&ui, language] {
+        ui.ChangeLanguage(language);
+        // Labels fill themselves when they are shown.
+        Object& menu = *ui.mainMenuWindow->child("safeArea");
+        menu.setActive(false);
+        menu.setActive(true);
+    };
+    return roundButton(row, {"ChangeLanguage:" + std::string(language), choose}, Hue::Blue, flag, {x, 0});
+}
+
+}  // namespace
+
+void buildCover(Object& root, Ui& ui) {
+    auto& cover = root.add<Cover>();
+
+    // The land is as tall on every screen, so the logo floats in the middle of whatever sky is left.
+    const float spareSky = root.transform.size.y - Canvas::kDesignHeight;
+    const float notch = root.engine().canvas().safeInsets().top;
+    Object& sky = pinned(root, "title", {0.5F, 1}, {0, -std::max(330 + spareSky * 0.55F, notch + 270)});
+    cutOut(sky, "logo", {}, 0.93F).add<Animator>(root.engine().shared("logo", logoClips));
+    twinkles(sky, {}, {940, 340}, 2);
+
+    Object& safe = safeArea(root);
+    Object& foot = pinned(safe, "menu", {0.5F, 0});
+    cover.playBtn = button(foot, {"ClickStart", [&ui] { ui.ClickStart(); }}, {.textId = "play", .at = {0, 310}, .size = {620, 190}});
+    pulse(*cover.playBtn).get<Button>()->setInteractable(false);
+
+    cover.loading = plate(foot, "plate-hud", {0, 456}, {380, 84}).object();
+    picture(*cover.loading, "spinner", {-136, 0}, 66).object().add<LoadingCircle>();
+    text(*cover.loading, "loading", {.size = 42}, {36, 0}, {250, 56});
+    cover.loading->setActive(false);
+
+    Object& row = group(foot, "row", {0, 112});
+    roundButton(row, {"ShowAbout:true", [&ui] { ui.ShowAbout(true); }}, Hue::Blue, "glyph-info", {-240, 0});
+    roundButton(row, {"ShowRate", [&ui] { ui.ShowRate(); }}, Hue::Blue, "icon-star", {-80, 0});
+    cover.lanEn = addLanguageButton(row, ui, "English", "flag-english", 80);
+    cover.lanCn = addLanguageButton(row, ui, "ChineseSimplified", "flag-chinese", 240);
+
+    roundButton(pinned(safe, "left", {0, 1}), goBack(), Hue::Red, "glyph-close", {72, -72}, 96);
+    cover.loginBtn = button(pinned(safe, "right", {1, 1}), {"TryLogin", [] { progress().TryLogin(); }},
+                            {.hue = Hue::Blue, .textId = "login", .icon = "glyph-cloud", .at = {-194, -72}, .size = {340, 104}});
+    cover.loginBtn->setActive(false);
+}
+
+}  // namespace qx

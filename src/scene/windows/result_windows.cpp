@@ -1,0 +1,221 @@
+#include "platform/animation/animator.hpp"
+#include "platform/animation/particle_system.hpp"
+#include "platform/engine.hpp"
+#include "play/effects/shadow_alpha.hpp"
+#include "scene/looks/booster_pictures.hpp"
+#include "scene/ui_kit/actions.hpp"
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/ui_kit/frame.hpp"
+#include "scene/windows/vignettes.hpp"
+#include "scene/windows/windows.hpp"
+#include "screens/results.hpp"
+#include "screens/ui.hpp"
+#include "screens/widgets/ui_text_setup.hpp"
+#include "screens/windows/bonus_window.hpp"
+#include "screens/windows/win_window.hpp"
+
+namespace qx {
+namespace {
+
+using namespace kit;
+
+// All results share one layout: a crest above the ribbon, a line of text, a well, and two rows for buttons.
+constexpr Vec2 kPanelAt{0, -230};
+constexpr Vec2 kPanelSize{860, 980};
+constexpr Vec2 kCrest{0, 470};
+constexpr Vec2 kHeadline{0, 312};
+constexpr Vec2 kWell{0, 132};
+constexpr Vec2 kWellSize{640, 236};
+constexpr Vec2 kUpperRow{0, -96};
+constexpr Vec2 kLowerRow{0, -266};
+constexpr Vec2 kCorner{372, -440};
+
+/// What is added to `crest` stands behind the ribbon.
+struct ResultFrame {
+    Object& crest;
+    Object& page;
+};
+
+ResultFrame resultFrame(Object& root, std::string_view titleId, Ribbon color) {
+    Object& crest = group(root, "crest", kCrest);
+    Object& page = window(root, {.titleId = titleId, .ribbon = color, .size = kPanelSize, .at = kPanelAt, .dimmed = false});
+    addExperienceSlot(pinned(safeArea(root), "top", {0.5F, 1}), {0, -130});
+    return {crest, page};
+}
+
+ResultFrame winFrame(Object& root, std::string_view titleId) {
+    dim(root, 0.9F);
+    Image& dusk = layer(root, "dusk").add<Image>(root.engine().sprite("white"));
+    dusk.color = rgb(0x9440C8, 0.7F);
+    dusk.bottomColor = rgb(0x28247C, 0.35F);
+    appear(group(root, "light", kCrest), 0);
+    sunburst(*root.child("light"), {}, 2100, rgb(0xFFC9A0));
+    confetti(root, kCrest);
+    const ResultFrame frame = resultFrame(root, titleId, Ribbon::Red);
+    twinkles(frame.crest, {0, 70}, {900, 340});
+    return frame;
+}
+
+Action toMap(Ui& ui) {
+    return {"ChangeStatLevelSelectAndShowAds", [&ui] { ui.ChangeStatLevelSelectAndShowAds(); }};
+}
+
+void addLevelHeadline(Object& page) {
+    text(page, "level", onPaper(58), kHeadline, {640, 80}).object().get<UiTextSetup>()->addLevelNumber = true;
+}
+
+Object& addWell(Object& parent) {
+    return plate(parent, "well", kWell, kWellSize).object();
+}
+
+std::string starPart(std::string_view part, int star) {
+    return std::string(part) + std::to_string(star + 1);
+}
+
+/// One clip for each number of stars: every star drops on to its socket just as it chimes.
+AnimationSet starClips() {
+    AnimationSet set{.initial = starPart("win", -1)};
+    for (int stars = 0; stars <= kMostStars; ++stars) {
+        Clip clip{.name = starPart("win", stars - 1), .length = 4.2F, .blend = 0};
+        for (int star = 0; star < kMostStars; ++star) {
+            const std::string gold = starPart("star", star);
+            const std::string flash = starPart("flash", star);
+            if (star >= stars) {
+                clip.tracks.push_back({gold, Channel::Opacity, {{0, 0}}});
+                clip.tracks.push_back({flash, Channel::Opacity, {{0, 0}}});
+                continue;
+            }
+            const float hit = kStarChimes[star];
+            const float start = hit - 0.25F;
+            clip.tracks.insert(
+                clip.tracks.end(),
+                {{gold, Channel::Opacity, {{start, 0}, {start + 0.1F, 1}}},
+                 {gold, Channel::Scale, {{start, 2.8F}, {hit, 0.86F, Ease::InQuad}, {hit + 0.25F, 1, Ease::OutBack}}},
+                 {gold, Channel::Rotation, {{start, 50}, {hit, 0, Ease::InQuad}}},
+                 {flash, Channel::Opacity, {{0, 0}, {hit, 1, Ease::Hold}, {hit + 0.6F, 0, Ease::InQuad}}},
+                 {flash, Channel::Scale, {{hit, 0.6F}, {hit + 0.6F, 1.7F, Ease::OutCubic}}}});
+        }
+        set.transitions.push_back(
+            {std::string(WinWindow::kStartTrigger), std::string(WinWindow::kStarsParameter), stars, clip.name});
+        set.clips.push_back(std::move(clip));
+    }
+    return set;
+}
+
+void addStars(Object& crest) {
+    struct Socket {
+        Vec2 at;
+        float size;
+        float tilt;
+    };
+    constexpr Socket kSockets[]{{{-280, -28}, 246, 14}, {{0, 52}, 322, 0}, {{280, -28}, 246, -14}};
+    for (int star = 0; star < kMostStars; ++star) {
+        const Socket& socket = kSockets[star];
+        Object& place = appear(group(crest, "socket", socket.at), 0.15F + 0.1F * static_cast<float>(star));
+        place.transform.localRotation = socket.tilt;
+        picture(place, "icon-star-empty", {}, socket.size).color = rgb(0x9C86C8);
+
+        Object& flash = group(place, starPart("flash", star));
+        glow(flash, {}, socket.size * 1.7F, kCream);
+        for (int spark = 0; spark < 10; ++spark)
+            picture(flash, "twinkle", direction(36.F * static_cast<float>(spark)) * socket.size * 0.55F, spark % 2 ? 30 : 48);
+        picture(place, "icon-star", {}, socket.size).object().name = starPart("star", star);
+    }
+}
+
+}  // namespace
+
+void buildWinWindow(Object& root, Ui& ui) {
+    const ResultFrame frame = winFrame(root, "win_title");
+    Object& page = frame.page;
+    addStars(frame.crest);
+    root.add<Animator>(root.engine().shared("winStars", starClips)).unscaled = true;
+    addLevelHeadline(page);
+
+    // The first levels pay no gold. Theirs is the picture and the praise that the gold and its offer otherwise cover.
+    Object& friends = addWell(page);
+    picture(friends, "tower-blue", {-195, -4}, 160);
+    picture(friends, "tower-red", {195, -4}, 160);
+    bob(picture(friends, "avatar", {0, 4}, 210).object(), 8, 1.2F);
+    text(page, "win_cheer", onPaper(54), kUpperRow + Vec2(0, 6), {540, 90});
+
+    auto& win = root.add<WinWindow>();
+    win.texts = addWell(page);
+    vignette::coins(*win.texts, {-140, 4});
+    win.bonus_txt = label(*win.texts, {}, outlined(136, kInk, kGold), {135, 4}, {290, 170});
+    win.ads_btn = button(page, watchAdvert(after_ads::kX2Win),
+                         {.hue = Hue::Purple, .textId = "win_double", .icon = "icon-advert", .at = kUpperRow});
+    button(page, toMap(ui), {.textId = "continue", .at = kLowerRow});
+    win.hand = tappingHand(*win.ads_btn, {272, 10});
+    vignette::dizzyMob(page, "mob-01-radish", kCorner, 240);
+}
+
+void buildBossWinWindow(Object& root, Ui& ui) {
+    const ResultFrame frame = winFrame(root, "winBoss_title");
+    Object& page = frame.page;
+    appear(vignette::dizzyMob(frame.crest, "boss-head", {0, 30}, 330), 0.15F);
+    text(page, "winBoss_rewards", onPaper(54), kHeadline, {640, 80});
+
+    auto& rewards = root.add<BonusWindow>();
+    rewards.prizes = boosterPictures(root.engine());
+    plate(page, "well", {0, 76}, {660, 360});
+    for (int row = 0; row < 3; ++row) {
+        const auto step = static_cast<float>(row);
+        Object& prize = appear(group(page, "prize", {(step - 1) * 212, 130}), 0.4F + 0.25F * step);
+        glow(prize, {}, 270, kCream);
+        Object& image = group(prize, "picture", {}, Vec2(186));
+        image.add<Image>(rewards.prizes.front());
+        tooltip(image);
+        rewards.images.emplace_back(image);
+        rewards.txts_num.emplace_back(label(prize, {}, outlined(58, kInk, kGold), {54, -72}, {100, 70}).object());
+        rewards.txts.emplace_back(label(prize, {}, onPaper(36), {0, -166}, {200, 92}).object());
+    }
+    text(page, "winBoss_hint", onPaper(34), {0, -146}, {640, 50});
+    button(page, toMap(ui), {.textId = "continue", .at = kLowerRow});
+}
+
+void buildBowlingWinWindow(Object& root, Ui& ui) {
+    const ResultFrame frame = winFrame(root, "winBowling_title");
+    Object& page = frame.page;
+    appear(vignette::dizzyMob(frame.crest, "mob-02-acorn", {-260, -40}, 210), 0.3F).transform.localRotation = 22;
+    appear(vignette::dizzyMob(frame.crest, "mob-06-onion", {260, -40}, 210), 0.4F).transform.localRotation = -22;
+    bob(picture(appear(group(frame.crest, "ball", {0, 10}), 0.15F), "ball-red", {}, 270).object(), 24, 1);
+    addLevelHeadline(page);
+
+    Object& well = addWell(page);
+    for (int star = 0; star < kMostStars; ++star) {
+        const auto step = static_cast<float>(star);
+        appear(picture(well, "icon-star", {(step - 1) * 190, 0}, star == 1 ? 196 : 156).object(), 0.5F + 0.25F * step);
+    }
+    text(page, "winBowling_cheer", onPaper(54), kUpperRow + Vec2(0, 6), {640, 130});
+    button(page, toMap(ui), {.textId = "continue", .at = kLowerRow});
+    vignette::dizzyMob(page, "mob-01-radish", kCorner, 240);
+}
+
+void buildLoseBackdrop(Object& root) {
+    auto& gloom = *dim(root, 0.4F).get<ShadowAlpha>();
+    gloom.color = rgb(0x5E1030, 0);
+    gloom.fadeTime = 1.5F;
+}
+
+void buildLoseWindow(Object& root, Ui& ui) {
+    dim(root, 0.78F);
+    const ResultFrame frame = resultFrame(root, "lose_title", Ribbon::Purple);
+    Object& page = frame.page;
+    glow(frame.crest, {}, 900, rgb(0x8C7CBC, 0.6F));
+    sway(picture(appear(group(frame.crest, "heart", {0, 14}), 0.15F), "heart-broken", {}, 360).object(), 4, 2.4F);
+    text(page, "lose_text", onPaper(50), kHeadline, {650, 70});
+
+    Object& well = addWell(page);
+    vignette::mob(well, 2, {-190, -14}, 150, "Walk");
+    vignette::mob(well, 3, {190, -14}, 150, "Walk");
+    vignette::mob(well, 1, {0, -14}, 175, "Walk");
+
+    ui.loseWindow_btn_replay =
+        pulse(button(page, {"ContinueLevel", [&ui] { ui.ContinueLevel(); }},
+                     {.hue = Hue::Purple, .textId = "lose_continue", .icon = "icon-advert", .at = kUpperRow}),
+              0.025F);
+    button(page, toMap(ui), {.hue = Hue::Blue, .textId = "pause_map", .icon = "glyph-map", .at = kLowerRow});
+}
+
+}  // namespace qx

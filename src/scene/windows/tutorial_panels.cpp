@@ -1,0 +1,122 @@
+#include "screens/hud/tutorial_panels.hpp"
+
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/ui/canvas.hpp"
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/ui_kit/frame.hpp"
+#include "scene/windows/tutorial_pictures.hpp"
+#include "scene/windows/windows.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+namespace {
+
+using namespace kit;
+
+/// From panel 1 on. Panel N shows the text "tutorial_N".
+constexpr Lesson kLessons[]{
+    {"b/b/B", "S"},          // 1: three in a column
+    {"brb/.B.", "r/T"},  // 2: pushing
+    {"sss", "*"},            // 3: strong blocks make a star
+    {"bbB", "T"},            // 4: three in a row
+    {"g/_", "^"},            // 5: spikes
+    {"bBb", "T"},            // 6: filling a gap
+    {"yy/yY", "U"},          // 7: a square
+    {"rrRr", "VV"},          // 8: four in a row
+    {"m/./o", "da"},         // 9: bowling
+    {".m./===", "!"},        // 10: how a level is lost
+    {"m/B", "d"},            // 11: and won
+    {"m/b", "m/S"},          // 12: the strong block
+    {"yWy", "U"},            // 13: the wild block
+    {"ts", "+++"},           // 14: stars
+    {"1", "www"},            // 15 to 19: the boosters
+    {"2", "dad"},
+    {"3", "###"},
+    {"4", "rbg/ywb"},
+    {"5", "X"},
+};
+
+constexpr Vec2 kCardSize{900, 900};
+/// From the picture, which is the panel's origin, to the middle of its card.
+constexpr Vec2 kCardAt{0, -186};
+/// How large a chip is on the screen at most. It stays there while the level is played.
+constexpr Vec2 kLargestChip{260, 170};
+constexpr float kChipScale = 0.5F;
+constexpr float kChipPadding = 28;
+/// Keeps chips below the HUD.
+constexpr Vec2 kChipMargin{12, 150};
+
+AnimationSet pointerClips() {
+    // Press, carry the block up towards the middle of the field, let go.
+    const auto carry = [](Channel channel, float to) { return Track{"grip", channel, {{0.55F, 0}, {1.35F, to}}}; };
+    return {.clips = {{.name = "drag",
+                       .length = 2,
+                       .loop = true,
+                       .tracks = {carry(Channel::X, -110),
+                                  carry(Channel::Y, 400),
+                                  {"grip", Channel::Opacity, {{0, 0}, {0.15F, 1}, {1.6F, 1}, {1.85F, 0}}},
+                                  {"hand", Channel::Scale, {{0.15F, 1.15F}, {0.4F, 0.92F}, {1.4F, 0.92F}, {1.6F, 1.15F}}},
+                                  {"pulse-ring", Channel::Scale, {{0.3F, 0.3F}, {0.6F, 1, Ease::OutBack}}},
+                                  {"pulse-ring", Channel::Opacity, {{0.3F, 0}, {0.4F, 1}, {1.35F, 1}, {1.55F, 0}}}}}},
+            .initial = "drag"};
+}
+
+Tutorilas addPointer(Object& root) {
+    Object& pointer = group(root, "pointer");
+    Object& grip = group(pointer, "grip");
+    picture(grip, "pulse-ring", {}, 150);
+    picture(grip, "hand", {}, 190).transform().pivot = {0.3F, 0.95F};
+    pointer.add<Animator>(root.engine().shared("tutorialPointer", pointerClips));
+    return {pointer, {}};
+}
+
+/// Gives the panel its chip background, and the size by which its corner rule puts the chip just where it belongs.
+void prepareChip(Object& panel, const Lesson& lesson, Vec2 pictureSize, const ChipCorner& corner) {
+    const Vec2 room = kLargestChip / kChipScale - 2 * kChipPadding;
+    const float shrink = std::min({1.F, room.x / pictureSize.x, room.y / pictureSize.y});
+    const Vec2 size = pictureSize * shrink + 2 * kChipPadding;
+
+    Object& chip = plate(panel, "card-green", {0, -4}, size + Vec2(0, 14)).object();
+    chip.name = TutorialPanels::kChipBackground;
+    chip.color.a = 0.92F;
+    chip.setActive(false);
+    Object& reminder = group(chip, "lesson", {0, 8});
+    reminder.transform.localScale = Vec2(shrink);
+    drawLesson(reminder, lesson);
+
+    const Insets notch = panel.engine().canvas().safeInsets();
+    const Vec2 fromCorner = size * kChipScale / 2.F + kChipMargin + Vec2(corner.left ? notch.left : notch.right, notch.top);
+    panel.transform.size = fromCorner / corner.sizesAway;
+}
+
+Tutorilas addPanel(Object& root, int no, const Lesson& lesson) {
+    Object& panel = group(root, "tutorial" + std::to_string(no));
+    // Large enough for any screen. A faded-off dim layer takes no touches, so a chip shields nothing.
+    dim(panel, 0.55F).transform.size = root.transform.size * 2.F;
+
+    Object& card = popIn(group(panel, TutorialPanels::kOpenBackground));
+    kit::panel(card, kCardAt, kCardSize);
+    plate(card, "well", {0, -4}, {716, 366});
+    Object& picture = group(card, "lesson");
+    const Vec2 pictureSize = drawLesson(picture, lesson);
+
+    Object& words = popIn(group(panel, TutorialPanels::kText));
+    text(words, "tutorial_" + std::to_string(no), onPaper(50), {0, -318}, {700, 230});
+    button(words, {"HideTutorialIngame", [] { Ui::inst->HideTutorialIngame(); }},
+           {.textId = "tutorial_ok", .at = {0, -590}, .size = {480, 150}});
+
+    if (const std::optional<ChipCorner> corner = chipCornerOf(no)) prepareChip(panel, lesson, pictureSize, *corner);
+    return {panel, {picture.children().begin(), picture.children().end()}};
+}
+
+}  // namespace
+
+std::vector<Tutorilas> buildTutorialPanels(Object& root) {
+    std::vector<Tutorilas> panels{addPointer(root)};
+    for (const Lesson& lesson : kLessons) panels.push_back(addPanel(root, static_cast<int>(panels.size()), lesson));
+    for (const Tutorilas& panel : panels) panel.go->setActive(false);
+    return panels;
+}
+
+}  // namespace qx

@@ -1,0 +1,133 @@
+#include "scene/windows/tutorial_pictures.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/windows/vignettes.hpp"
+
+namespace qx {
+namespace {
+
+using namespace kit;
+
+enum class Role {
+    Plain,
+    Dropped,  ///< The piece that the player adds.
+    Result,
+    Beaten,
+};
+
+struct Piece {
+    char letter;
+    std::string_view sprite;
+    Role role = Role::Plain;
+    float scale = 1;
+};
+
+/// '.' is an empty cell.
+constexpr Piece kPieces[]{
+    {'b', "block-blue"},
+    {'r', "block-red"},
+    {'y', "block-yellow"},
+    {'g', "block-green"},
+    {'w', "block-rainbow"},
+    {'B', "block-blue", Role::Dropped},
+    {'R', "block-red", Role::Dropped},
+    {'Y', "block-yellow", Role::Dropped},
+    {'W', "block-rainbow", Role::Dropped},
+    {'s', "strong-blue"},
+    {'S', "strong-blue", Role::Result, 1.15F},
+    {'#', "strong-line"},
+    {'t', "tower-blue", Role::Plain, 1.1F},
+    {'T', "tower-blue", Role::Result, 1.3F},
+    {'U', "tower-yellow", Role::Result, 1.3F},
+    {'V', "tower-red", Role::Result, 1.15F},
+    {'X', "tower-super", Role::Result, 1.4F},
+    {'*', "star", Role::Result, 1.3F},
+    {'+', "icon-star", Role::Result},
+    {'m', "mob-01-radish", Role::Plain, 1.1F},
+    {'d', "mob-01-radish", Role::Beaten, 1.1F},
+    {'a', "mob-02-acorn", Role::Beaten, 1.1F},
+    {'o', "ball-blue", Role::Dropped},
+    {'=', "tile-queue"},
+    {'_', "tile-jump-down"},
+    {'^', "tile-jump-up"},
+    {'!', "heart-broken", Role::Plain, 1.5F},
+    {'1', "booster-super-color", Role::Result, 1.7F},
+    {'2', "booster-kill-all", Role::Result, 1.7F},
+    {'3', "booster-strong-line", Role::Result, 1.7F},
+    {'4', "booster-line", Role::Result, 1.7F},
+    {'5', "booster-super-tower", Role::Result, 1.7F},
+};
+
+constexpr Vec2 kLargestPicture{700, 340};
+constexpr float kLargestCell = 132;
+/// In cells, the arrow between before and after with the room around it.
+constexpr float kGap = 1.1F;
+
+const Piece& pieceOf(char letter) {
+    for (const Piece& piece : kPieces)
+        if (piece.letter == letter) return piece;
+    throw std::invalid_argument(std::string("no tutorial piece is written ") + letter);
+}
+
+/// Columns and rows.
+Vec2 gridOf(std::string_view map) {
+    return {std::min(map.find('/'), map.size()), 1 + std::count(map.begin(), map.end(), '/')};
+}
+
+/// In cells. A piece on its own may be drawn larger than one.
+Vec2 extentOf(std::string_view map) {
+    return map.size() == 1 ? Vec2(pieceOf(map.front()).scale) : gridOf(map);
+}
+
+void drawPiece(Object& step, const Piece& piece, Vec2 at, float cell) {
+    const float size = cell * piece.scale;
+    if (piece.role == Role::Beaten) {
+        vignette::dizzyMob(step, piece.sprite, at, size);
+        return;
+    }
+    if (piece.role != Role::Plain) glow(step, at, size * 1.7F, kGold.faded(0.8F));
+    Object& sprite = picture(step, piece.sprite, at, size).object();
+    if (piece.role == Role::Result) pulse(sprite, 0.06F);
+    if (piece.role == Role::Dropped) {
+        picture(sprite, "hand", Vec2(0.36F, -0.34F) * cell, cell * 0.66F);
+        bob(sprite, 14, 1).transform.localPosition.y -= 7;
+    }
+}
+
+void drawMap(Object& parent, std::string_view map, float x, float cell) {
+    Object& step = group(parent, "step", {x, 0});
+    const Vec2 topLeft = (gridOf(map) - 1.F) * Vec2(-0.5F, 0.5F);
+    // The dropped piece goes last, so that its hand lies over the neighbours.
+    for (const bool dropped : {false, true}) {
+        Vec2 place = topLeft;
+        for (const char letter : map) {
+            if (letter == '/') {
+                place = {topLeft.x, place.y - 1};
+                continue;
+            }
+            if (letter != '.' && (pieceOf(letter).role == Role::Dropped) == dropped)
+                drawPiece(step, pieceOf(letter), place * cell, cell);
+            place.x += 1;
+        }
+    }
+}
+
+}  // namespace
+
+Vec2 drawLesson(Object& parent, const Lesson& lesson) {
+    const Vec2 before = extentOf(lesson.before);
+    const Vec2 after = extentOf(lesson.after);
+    const Vec2 cells{before.x + kGap + after.x, std::max(before.y, after.y)};
+    const float cell = std::min({kLargestCell, kLargestPicture.x / cells.x, kLargestPicture.y / cells.y});
+
+    const float left = -cells.x / 2;
+    drawMap(parent, lesson.before, (left + before.x / 2) * cell, cell);
+    picture(parent, "arrow", {(left + before.x + kGap / 2) * cell, 0}, cell * 0.72F);
+    drawMap(parent, lesson.after, (-left - after.x / 2) * cell, cell);
+    return cells * cell;
+}
+
+}  // namespace qx

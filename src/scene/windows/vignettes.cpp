@@ -1,0 +1,70 @@
+#include "scene/windows/vignettes.hpp"
+
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/view/paint.hpp"
+#include "scene/looks/mob_looks.hpp"
+#include "scene/ui_kit/flourish.hpp"
+
+namespace qx::vignette {
+namespace {
+
+/// Puts an animator into a state whenever it is shown; a rig's own first state suits a level's intro.
+class Posing : public Component {
+public:
+    explicit Posing(std::string_view state) : state_(state) {}
+
+    void onEnable() override { object().find<Animator>()->play(state_); }
+
+private:
+    std::string state_;
+};
+
+AnimationSet heroClips() {
+    const auto there = [](const char* part, Channel channel, float from, float to, float lag = 0) {
+        return Track{part, channel, {{0, from}, {0.9F, to}, {1.8F, from}}, lag};
+    };
+    return {.clips = {{.name = "wave",
+                       .length = 1.8F,
+                       .loop = true,
+                       .tracks = {there("body", Channel::ScaleY, 1, 1.025F), there("head", Channel::Y, 0, 0.05F, 0.08F),
+                                  there("head", Channel::Rotation, 3, -3), there("tail", Channel::Rotation, 7, -7, 0.2F),
+                                  there("arm", Channel::Rotation, -7, 5)}}},
+            .initial = "wave"};
+}
+
+}  // namespace
+
+Object& mob(Object& parent, int number, Vec2 at, float size, std::string_view state) {
+    Object& actor = kit::stage(parent, "mob", at, size);
+    dressMob(actor, number);
+    actor.add<Posing>(state);
+    return actor;
+}
+
+Object& dizzyMob(Object& parent, std::string_view sprite, Vec2 at, float size) {
+    Object& scene = kit::group(parent, "dizzyMob", at);
+    Object& figure = kit::sway(kit::cutOut(scene, sprite, {}, size / kDesignUnitsPerWorldUnit), 7, 1.6F);
+    if (Object* face = figure.child("dizzy")) face->transform.pose.opacity = 1;
+    for (const float side : {-1.F, 1.F})
+        kit::revolve(kit::picture(scene, "icon-star", Vec2(side * 0.42F, 0.3F - side * 0.07F) * size, size * 0.18F).object(), 3);
+    return scene;
+}
+
+Object& hero(Object& parent, Vec2 at, float scale) {
+    Object& figure = kit::cutOut(parent, "hero", at, scale);
+    figure.add<Animator>(parent.engine().shared("hero", heroClips));
+    return figure;
+}
+
+Object& coins(Object& parent, Vec2 at) {
+    Object& heap = kit::group(parent, "coins", at);
+    kit::glow(heap, {}, 330, kit::kGold.faded(0.7F));
+    kit::picture(heap, "coin", {-72, -32}, 104);
+    kit::picture(heap, "coin", {72, -34}, 98);
+    kit::pulse(kit::picture(heap, "coin", {0, 6}, 172).object());
+    kit::twinkles(heap, {0, 20}, {220, 140}, 2);
+    return heap;
+}
+
+}  // namespace qx::vignette

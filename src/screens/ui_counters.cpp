@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "platform/engine.hpp"
+#include "platform/ui/label.hpp"
+#include "screens/game_access.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+namespace {
+
+/// "00:05", "00:45", "1:05", "14:59".
+std::string countdownText(int seconds) {
+    const std::string minutes = seconds < 60 ? "00" : std::to_string(seconds / 60);
+    return minutes + (seconds % 60 < 10 ? ":0" : ":") + std::to_string(seconds % 60);
+}
+
+}  // namespace
+
+void Ui::StartDoTime() {
+    DoTime();
+}
+
+void Ui::DoTime() {
+    routines().every(1, [this] { ProcessTime(); });
+}
+
+void Ui::ProcessTime() {
+    LevelManager& lives = progress();
+    Label& timer = *life->find<Label>();
+    // The life spent on a running level still counts.
+    const auto present = [&lives] { return lives.life + lives.savedLife; };
+    const auto showFull = [&] {
+        showText(timer, "full");
+        life_num->setActive(false);
+    };
+    if (present() >= lives.maxLife) return showFull();
+
+    lives.lifeTimer -= 1;
+    lives.savedTime = engine().system().localTime();
+    timer.setFont(lives.basicFontAsset);
+    if (lives.lifeTimer < 1) {
+        lives.life += 1;
+        lives.lifeTimer = lives.maxLifeTimer;
+        if (present() == lives.maxLife) showFull();
+        saveGame();
+    } else {
+        life_num->setActive(true);
+        life_num->find<Label>()->setText(std::to_string(present()));
+        timer.setText(countdownText(lives.lifeTimer));
+    }
+}
+
+void Ui::RestoreLifes(int num, bool playAfter) {
+    progress().life = std::min(progress().life + num, progress().maxLife);
+    saveGame();
+    ProcessTime();
+    if (playAfter) ChangeStat(screen_id::kLevel);
+}
+
+void Ui::UpdateGold(bool doSave) {
+    money->find<Label>()->setText(std::to_string(progress().gold));
+    refreshShopButtons();
+    if (doSave) saveGame();
+}
+
+void Ui::GetCoins() {
+    addGold(kAdvertGold);
+}
+
+void Ui::debug_1000coins() {
+    addGold(1000);
+}
+
+void Ui::addGold(int amount) {
+    progress().gold += amount;
+    UpdateGold(true);
+}
+
+}  // namespace qx

@@ -1,0 +1,72 @@
+#include "audio/sound_ids.hpp"
+#include "platform/engine.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "screens/game_access.hpp"
+#include "screens/ui.hpp"
+#include "screens/widgets/show_popup.hpp"
+#include "screens/windows/cover.hpp"
+#include "screens/windows/yes_no_window.hpp"
+
+namespace qx {
+namespace {
+
+void ask(Object& window, std::string_view question) {
+    window.get<YesNoWindow>()->yesFunction = question;
+    // Hidden first, so that a window that is still open lays itself out for the new question.
+    window.setActive(false);
+    window.setActive(true);
+    game().PlaySound(sound_id::kClick);
+}
+
+}  // namespace
+
+void Ui::EnablePlayButton() {
+    auto& cover = *mainMenuWindow->get<Cover>();
+    cover.EnablePlayButton();
+    cover.SetLangButton();
+}
+
+void Ui::showLoginButton(bool shown) {
+    mainMenuWindow->get<Cover>()->loginBtn->setActive(shown);
+}
+
+void Ui::ChangeLanguage(std::string_view toWhat) {
+    game().ChangeLanguage(toWhat);
+    mainMenuWindow->get<Cover>()->SetLangButton();
+}
+
+void Ui::ShowAbout(bool show) {
+    aboutWindow->setActive(show);
+    game().PlaySound(sound_id::kClick);
+}
+
+void Ui::OpenURL(std::string_view what) {
+    if (what == link_id::kSocial) engine().system().openUrl(links.social);
+    if (what == link_id::kMaker) engine().system().openUrl(links.maker);
+    if (what == link_id::kPolicy) engine().system().openUrl(links.policy);
+}
+
+void Ui::ShowRate() {
+    ask(*rateWindow, YesNoWindow::kRateQuestion);
+}
+
+void Ui::ShowYesNo(std::string_view question) {
+    ask(*yesnoWindow, question);
+}
+
+void Ui::ShowPopup(Vec2 pos, std::string_view text) {
+    popup->setActive(true);
+    const BubblePlace place =
+        placeBubble(pos, popup->transform.size.x * canvas->scaleFactor(), static_cast<int>(engine().screenSize().x));
+    popup->find<Image>()->transform().localScale = {place.mirrored ? -1 : 1, 1};
+    popup->transform.setPosition(place.position);
+    showText(*popup->find<Label>(), text);
+}
+
+void Ui::HidePopup() {
+    popup->setActive(false);
+}
+
+}  // namespace qx

@@ -1,0 +1,113 @@
+#include "audio/sound_ids.hpp"
+#include "platform/engine.hpp"
+#include "platform/formats/number_text.hpp"
+#include "platform/view/camera.hpp"
+#include "screens/daily_reward_rule.hpp"
+#include "screens/first_steps.hpp"
+#include "screens/game_access.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+namespace {
+
+constexpr std::size_t kFirstLevelOfSecondMap = 121;
+constexpr int kFirstLevelWithDailyReward = 5;
+constexpr int kFirstLevelAfterIntroduction = 6;
+
+}  // namespace
+
+void Ui::chooseMap() {
+    if (levelSelectWindowNo == -1)
+        levelSelectWindowNo = progress().levelsArraySave[kFirstLevelOfSecondMap].locked ? 1 : 2;
+}
+
+void Ui::openMap() {
+    chooseMap();
+    if (levelSelectWindowNo == 1) levelSelectWindow = levelSelectWindow1;
+    if (levelSelectWindowNo == 2) levelSelectWindow = levelSelectWindow2;
+    levelSelectWindow->setActive(true);
+    menuUiWindow->setActive(true);
+    if (stat != screen_id::kLevelSelectSpin) {
+        progress().savedLife = 0;
+    }
+    UpdateGold(false);
+    game().PlaySound(sound_id::kMenuMusic);
+}
+
+void Ui::openLadder() {
+    levelUpWindow->setActive(true);
+    menuUiWindow->setActive(true);
+    engine().camera().backgroundColor = coverBgColor;
+}
+
+bool Ui::ladderSettled() const {
+    return true;
+}
+
+void Ui::openSlotMachine() {
+    stat = screen_id::kLevelSelectSpin;
+    spinWindow->setActive(true);
+    track(spinEvent(progress().levelsArraySave, game().currentLevelNo));
+}
+
+void Ui::spinAfterAdvert() {}
+
+void Ui::initShop() {}
+
+void Ui::refreshShopButtons() {}
+
+void Ui::ClickStart() {
+    game().TrackEvent("start_click", "", "");
+    ChangeStat(screen_id::kLevelSelect);
+}
+
+void Ui::ShowAdditionalMap(int no) {
+    levelSelectWindowNo = no;
+    ChangeStat(screen_id::kLevelSelect);
+    game().PlaySound(sound_id::kMatch3);
+}
+
+void Ui::ClickSpinContinue() {
+    if (game().currentLevelNo >= kFirstLevelAfterIntroduction) track(kContinueLevelEvent);
+    ChangeStat(screen_id::kLevel);
+}
+
+void Ui::BackToSpin() {
+    ChangeStat(screen_id::kLevelSelect);
+    ChangeStat(screen_id::kSpin, false);
+}
+
+void Ui::ShowSpinHelp(bool show) {
+    spinHelpWindow->setActive(show);
+    game().PlaySound(sound_id::kClick);
+}
+
+void Ui::checkDailyReward() {
+    if (game().currentLevelNo < kFirstLevelWithDailyReward) return;
+    const double now = engine().system().localTime();
+    const double passed = now - progress().savedRewardTime;
+    engine().log("Daily reward time passed = " + doubleText(passed));
+    if (const std::optional<int> day = nextRewardDay(progress().savedReward, passed)) {
+        progress().savedRewardTime = now;
+        progress().savedReward = *day;
+        ShowDayReward(true);
+    }
+}
+
+void Ui::ShowDayReward(bool show) {
+    dayRewardWindow->setActive(show);
+    game().PlaySound(sound_id::kClick);
+}
+
+void Ui::ShowDayRewardX2(bool show) {
+    dayRewardWindow->setActive(show);
+    game().PlaySound(sound_id::kClick);
+}
+
+void Ui::debug_UnlockLevels(bool all) {
+    progress().debug_UnlockLevels(all);
+    debugSelect = true;
+    ChangeStat(screen_id::kLevelSelect);
+}
+
+}  // namespace qx

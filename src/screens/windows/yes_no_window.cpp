@@ -1,0 +1,34 @@
+#include "screens/windows/yes_no_window.hpp"
+
+#include "platform/engine.hpp"
+#include "platform/ui/label.hpp"
+#include "screens/game_access.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+
+void YesNoWindow::onEnable() {
+    const bool isQuestion = yesFunction == kExitLevelQuestion || yesFunction == kRateQuestion;
+    yesBtn->setActive(isQuestion);
+    noBtn->setActive(isQuestion);
+    if (okBtn) okBtn->setActive(!isQuestion);
+    showText(*txt->get<Label>(), yesFunction);
+}
+
+void YesNoWindow::OnYesClick() {
+    if (yesFunction == kExitLevelQuestion) Ui::inst->ChangeStatBack();
+    if (yesFunction == kRateQuestion) engine().system().openUrl(Ui::inst->links.storePage);
+    close();
+}
+
+void YesNoWindow::OnCloseClick() {
+    close();
+    Ui::inst->pause(false);
+}
+
+void YesNoWindow::close() {
+    yesFunction.clear();
+    object().setActive(false);
+}
+
+}  // namespace qx
