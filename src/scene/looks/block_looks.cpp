@@ -122,4 +122,10 @@ void dressBallLight(Object& light, std::string_view color) {
     wake.over({0.7F, 0.5F}).twinkles(24, 0.3F, {ballColor(color)});
 }
 
+std::vector<Sprite> boosterPictures(Engine& engine) {
+    std::vector<Sprite> pictures;
+    for (const std::string_view booster : booster_id::kEvery) pictures.push_back(engine.sprite(boosterDrawing(booster)));
+    return pictures;
+}
+
 }  // namespace qx

@@ -13,6 +13,9 @@ class Object;
 /// The block of that Block::type and Block::color. Towers and balls get an animator that knows "Stay" and "Attack".
 void dressBlock(Object& block, std::string_view kind, std::string_view color);
 
+/// In inventory order.
+std::vector<Sprite> boosterPictures(Engine& engine);
+
 /// A child of a block of that kind, with a renderer for the damage stages.
 void dressDamageOverlay(Object& overlay, std::string_view kind);
 /// Least damaged first.

@@ -10,7 +10,8 @@ using namespace kit;
 
 /// Windows do not stack, and one opened over a level would leave it frozen; the plates then only display.
 bool mayOpenOffers(const Ui& ui) {
-    for (const Handle<Object>& window : {ui.restoreLifeWindow, ui.restoreLifeWindow_noads, ui.nomoneyWindow, ui.dayRewardWindow})
+    for (const Handle<Object>& window :
+         {ui.restoreLifeWindow, ui.restoreLifeWindow_noads, ui.nomoneyWindow, ui.dayRewardWindow})
         if (window->activeSelf()) return false;
     return ui.stat != screen_id::kLevel;
 }

@@ -30,8 +30,11 @@ void addSky(Object& root) {
 }
 
 void addClouds(Object& land) {
-    constexpr Prop kClouds[]{{"cloud", {-430, 1420}, 380}, {"cloud", {480, 1470}, 300}, {"cloud", {-330, 1850}, 260},
-                             {"cloud", {400, 2130}, 340},  {"cloud", {-380, 2330}, 300}};
+    constexpr Prop kClouds[]{{"cloud", {-430, 1420}, 380},
+                             {"cloud", {480, 1470}, 300},
+                             {"cloud", {-330, 1850}, 260},
+                             {"cloud", {400, 2130}, 340},
+                             {"cloud", {-380, 2330}, 300}};
     for (const Prop& cloud : kClouds) bob(picture(land, cloud.sprite, cloud.at, cloud.width).object(), 22, 7);
 }
 
@@ -50,16 +53,19 @@ void addBoss(Object& land) {
 }
 
 AnimationSet shotClips() {
-    const auto fly = [](Channel channel, float to) { return Track{"shot-shell", channel, {{0.2F, 0}, {0.6F, to, Ease::Linear}}}; };
-    return {.clips = {{.name = "fire",
-                       .length = 1.7F,
-                       .loop = true,
-                       .tracks = {fly(Channel::X, 96),
-                                  fly(Channel::Y, 130),
-                                  {"shot-shell", Channel::Opacity, {{0, 0}, {0.2F, 1, Ease::Hold}, {0.6F, 0, Ease::Hold}}},
-                                  {"hit-burst", Channel::Scale, {{0.6F, 0}, {0.7F, 1, Ease::OutBack}, {0.95F, 0}}},
-                                  {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18F, 0.88F}, {0.26F, 1.08F}, {0.5F, 1}}}}}},
-            .initial = "fire"};
+    const auto fly = [](Channel channel, float to) {
+        return Track{"shot-shell", channel, {{0.2F, 0}, {0.6F, to, Ease::Linear}}};
+    };
+    return {
+        .clips = {{.name = "fire",
+                   .length = 1.7F,
+                   .loop = true,
+                   .tracks = {fly(Channel::X, 96),
+                              fly(Channel::Y, 130),
+                              {"shot-shell", Channel::Opacity, {{0, 0}, {0.2F, 1, Ease::Hold}, {0.6F, 0, Ease::Hold}}},
+                              {"hit-burst", Channel::Scale, {{0.6F, 0}, {0.7F, 1, Ease::OutBack}, {0.95F, 0}}},
+                              {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18F, 0.88F}, {0.26F, 1.08F}, {0.5F, 1}}}}}},
+        .initial = "fire"};
 }
 
 /// A tower that keeps firing at the first of the mobs.
@@ -80,8 +86,12 @@ void buildCoverScenery(Object& root) {
     picture(land, "cover-hills", {0, 1220}, 1500);
     addBoss(land);
     picture(land, "cover-meadow", {0, 598}, 1800);
-    addProps(land, {{"tree", {-650, 1210}, 240}, {"tree-fir", {-480, 1210}, 200}, {"tree-blossom", {-350, 1180}, 180},
-                    {"tree-fir", {640, 1060}, 230}, {"bush", {-90, 1060}, 130}, {"tree", {660, 820}, 260}});
+    addProps(land, {{"tree", {-650, 1210}, 240},
+                    {"tree-fir", {-480, 1210}, 200},
+                    {"tree-blossom", {-350, 1180}, 180},
+                    {"tree-fir", {640, 1060}, 230},
+                    {"bush", {-90, 1060}, 130},
+                    {"tree", {660, 820}, 260}});
 
     vignette::mob(land, 15, {400, 1010}, 120, "Walk");
     vignette::mob(land, 3, {90, 1060}, 130, "Walk");
@@ -93,8 +103,13 @@ void buildCoverScenery(Object& root) {
     // On his raised paw, in cells from the shoulder.
     sway(picture(*hero.child("arm"), "block-rainbow", {0.76F, 1.56F}, 1.25F).object(), 6);
     addCannon(land, {30, 590});
-    addProps(land, {{"block-yellow", {230, 520}, 150}, {"block-green", {385, 540}, 150}, {"tower-red", {392, 660}, 170},
-                    {"bush", {-520, 420}, 240}, {"bush", {540, 300}, 220}, {"bush", {-500, 60}, 260}, {"rock", {480, 90}, 150}});
+    addProps(land, {{"block-yellow", {230, 520}, 150},
+                    {"block-green", {385, 540}, 150},
+                    {"tower-red", {392, 660}, 170},
+                    {"bush", {-520, 420}, 240},
+                    {"bush", {540, 300}, 220},
+                    {"bush", {-500, 60}, 260},
+                    {"rock", {480, 90}, 150}});
 }
 
 }  // namespace qx

@@ -22,7 +22,8 @@ AnimationSet logoClips() {
     float time = 0.1F;
     for (const char* part : {"q", "u", "i", "dot", "l1", "l2", "e", "x"}) {
         enter.tracks.push_back({part, Channel::Scale, {{time, 0}, {time + 0.35F, 1, Ease::OutBack}}});
-        idle.tracks.push_back({part, Channel::ScaleY, {{time + 1, 1}, {time + 1.18F, 1.07F}, {time + 1.4F, 0.97F}, {time + 1.55F, 1}}});
+        idle.tracks.push_back(
+            {part, Channel::ScaleY, {{time + 1, 1}, {time + 1.18F, 1.07F}, {time + 1.4F, 0.97F}, {time + 1.55F, 1}}});
         time += 0.07F;
     }
     enter.tracks.push_back({"quill", Channel::Scale, {{time, 0}, {time + 0.4F, 1, Ease::OutBack}}});
@@ -56,7 +57,8 @@ void buildCover(Object& root, Ui& ui) {
 
     Object& safe = safeArea(root);
     Object& foot = pinned(safe, "menu", {0.5F, 0});
-    cover.playBtn = button(foot, {"ClickStart", [&ui] { ui.ClickStart(); }}, {.textId = "play", .at = {0, 310}, .size = {620, 190}});
+    cover.playBtn = button(foot, {"ClickStart", [&ui] { ui.ClickStart(); }},
+                           {.textId = "play", .at = {0, 310}, .size = {620, 190}});
     pulse(*cover.playBtn).get<Button>()->setInteractable(false);
 
     cover.loading = plate(foot, "plate-hud", {0, 456}, {380, 84}).object();
@@ -71,8 +73,9 @@ void buildCover(Object& root, Ui& ui) {
     cover.lanCn = addLanguageButton(row, ui, "ChineseSimplified", "flag-chinese", 240);
 
     roundButton(pinned(safe, "left", {0, 1}), goBack(), Hue::Red, "glyph-close", {72, -72}, 96);
-    cover.loginBtn = button(pinned(safe, "right", {1, 1}), {"TryLogin", [] { progress().TryLogin(); }},
-                            {.hue = Hue::Blue, .textId = "login", .icon = "glyph-cloud", .at = {-194, -72}, .size = {340, 104}});
+    cover.loginBtn =
+        button(pinned(safe, "right", {1, 1}), {"TryLogin", [] { progress().TryLogin(); }},
+               {.hue = Hue::Blue, .textId = "login", .icon = "glyph-cloud", .at = {-194, -72}, .size = {340, 104}});
     cover.loginBtn->setActive(false);
 }
 

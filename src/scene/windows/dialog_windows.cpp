@@ -50,19 +50,22 @@ void buildRateWindow(Object& root) {
 void buildRestoreLifeWindow(Object& root, bool withAdvert) {
     auto& offer = root.add<RestoreLifeScreen>();
     const Vec2 size{860, withAdvert ? 1060 : 890};
-    Object& page = window(root, {.titleId = "life_title", .ribbon = Ribbon::Red, .size = size, .at = {0, -70}, .close = goBack()});
+    Object& page =
+        window(root, {.titleId = "life_title", .ribbon = Ribbon::Red, .size = size, .at = {0, -70}, .close = goBack()});
     Object& top = group(page, "content", {0, size.y / 2});
 
     Object& well = plate(top, "well", {0, -290}, {640, 260}).object();
     glow(well, {}, 400, rgb(0xFF9D8A, 0.7F));
     for (const float step : {-2.F, 2.F, -1.F, 1.F}) {
         const float away = std::abs(step);
-        picture(well, "heart", {step * (150 - away * 16), -away * 10}, 176 - away * 34).transform().localRotation = step * -8;
+        picture(well, "heart", {step * (150 - away * 16), -away * 10}, 176 - away * 34).transform().localRotation =
+            step * -8;
     }
     pulse(picture(well, "heart", {}, 210).object(), 0.08F, 0.9F);
     text(top, "life_text", onPaper(46), {0, -510}, {640, 130});
 
-    offer.coinsBtn = button(top, {"DoRestoreCoins", [&offer] { offer.DoRestoreCoins(); }}, {.hue = Hue::Orange, .at = {0, -672}});
+    offer.coinsBtn =
+        button(top, {"DoRestoreCoins", [&offer] { offer.DoRestoreCoins(); }}, {.hue = Hue::Orange, .at = {0, -672}});
     // The button's own label takes the price.
     Transform& price = offer.coinsBtn->find<Label>()->transform();
     price.localPosition.x = 204;
@@ -82,7 +85,8 @@ void buildNoMoneyWindow(Object& root) {
     vignette::coins(plate(page, "well", {0, 240}, {640, 260}).object(), {}).transform.localScale = Vec2(1.15F);
     text(page, "gold_text", onPaper(46), {0, 20}, {640, 140});
 
-    Object& advert = button(page, watchAdvert(after_ads::kGetCoins), {.hue = Hue::Purple, .icon = "icon-advert", .at = {0, -142}});
+    Object& advert =
+        button(page, watchAdvert(after_ads::kGetCoins), {.hue = Hue::Purple, .icon = "icon-advert", .at = {0, -142}});
     Label& reward = *advert.find<Label>();
     reward.setText('+' + std::to_string(Ui::kAdvertGold));
     reward.transform().localPosition.x = -14;
@@ -94,10 +98,10 @@ void buildNoMoneyWindow(Object& root) {
 }
 
 void buildAboutWindow(Object& root, Ui& ui) {
-    Object& page = window(root, {.titleId = "about_title",
-                                 .size = {860, 1280},
-                                 .at = {0, -40},
-                                 .close = {"ShowAbout:false", [&ui] { ui.ShowAbout(false); }}});
+    Object& page = window(
+        root, {.titleId = "about_title", .size = {860, 1280}, .at = {0, -40}, .close = {"ShowAbout:false", [&ui] {
+                                                                                            ui.ShowAbout(false);
+                                                                                        }}});
     cutOut(page, "logo", {0, 366}, 0.56F);
     text(page, "about_text", onPaper(44), {0, 150}, {600, 130});
 
@@ -107,8 +111,9 @@ void buildAboutWindow(Object& root, Ui& ui) {
         std::string_view glyph;
     };
     float y = -60;
-    for (const Link& link : {Link{link_id::kSocial, "about_social", "glyph-chat"}, Link{link_id::kMaker, "about_home", "glyph-globe"},
-                             Link{link_id::kPolicy, "about_policy", "glyph-shield"}}) {
+    for (const Link& link :
+         {Link{link_id::kSocial, "about_social", "glyph-chat"}, Link{link_id::kMaker, "about_home", "glyph-globe"},
+          Link{link_id::kPolicy, "about_policy", "glyph-shield"}}) {
         button(page, {"OpenURL:" + std::string(link.key), [&ui, link] { ui.OpenURL(link.key); }},
                {.hue = Hue::Blue, .textId = link.textId, .icon = link.glyph, .at = {0, y}});
         y -= 174;

@@ -12,11 +12,7 @@ namespace {
 
 using namespace kit;
 
-#ifdef QUILLEX_DEBUG_BUTTONS
-constexpr bool kDebugButtons = true;
-#else
-constexpr bool kDebugButtons = false;
-#endif
+constexpr bool kDebugButtons = QUILLEX_DEV;
 
 Action setPause(Ui& ui, bool how) {
     return {how ? "pause:true" : "pause:false", [&ui, how] { ui.pause(how); }};
@@ -51,7 +47,8 @@ void buildPauseButton(Object& root, Ui& ui) {
 void buildPauseWindow(Object& root, Ui& ui) {
     Engine& engine = root.engine();
     auto& pause = root.add<PauseWindow>();
-    Object& page = window(root, {.titleId = "pause_title", .size = {860, 950}, .at = {0, -40}, .close = setPause(ui, false)});
+    Object& page =
+        window(root, {.titleId = "pause_title", .size = {860, 950}, .at = {0, -40}, .close = setPause(ui, false)});
 
     Object& well = plate(page, "well", {0, 170}, {640, 300}).object();
     pause.soundBtn = roundButton(well, {"PauseMuteSound", [&pause] { pause.PauseMuteSound(); }}, Hue::Blue,
@@ -65,8 +62,10 @@ void buildPauseWindow(Object& root, Ui& ui) {
 
     const Action back{"OnBackClick", [&pause] { pause.OnBackClick(); }};
     pause.mapBtn = button(page, back, {.hue = Hue::Orange, .textId = "pause_map", .icon = "glyph-map", .at = {0, -86}});
-    pause.backBtn = button(page, back, {.hue = Hue::Orange, .textId = "pause_back", .icon = "glyph-back", .at = {0, -86}});
-    button(page, {"OnCloseClick", [&pause] { pause.OnCloseClick(); }}, {.textId = "continue", .icon = "glyph-play", .at = {0, -256}});
+    pause.backBtn =
+        button(page, back, {.hue = Hue::Orange, .textId = "pause_back", .icon = "glyph-back", .at = {0, -86}});
+    button(page, {"OnCloseClick", [&pause] { pause.OnCloseClick(); }},
+           {.textId = "continue", .icon = "glyph-play", .at = {0, -256}});
 
     if (kDebugButtons) addDebugButtons(root, ui);
 }

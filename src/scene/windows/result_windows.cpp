@@ -2,7 +2,7 @@
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "play/effects/shadow_alpha.hpp"
-#include "scene/looks/booster_pictures.hpp"
+#include "scene/looks/block_looks.hpp"
 #include "scene/ui_kit/actions.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
@@ -38,7 +38,8 @@ struct ResultFrame {
 
 ResultFrame resultFrame(Object& root, std::string_view titleId, Ribbon color) {
     Object& crest = group(root, "crest", kCrest);
-    Object& page = window(root, {.titleId = titleId, .ribbon = color, .size = kPanelSize, .at = kPanelAt, .dimmed = false});
+    Object& page =
+        window(root, {.titleId = titleId, .ribbon = color, .size = kPanelSize, .at = kPanelAt, .dimmed = false});
     addExperienceSlot(pinned(safeArea(root), "top", {0.5F, 1}), {0, -130});
     return {crest, page};
 }
@@ -118,7 +119,8 @@ void addStars(Object& crest) {
         Object& flash = group(place, starPart("flash", star));
         glow(flash, {}, socket.size * 1.7F, kCream);
         for (int spark = 0; spark < 10; ++spark)
-            picture(flash, "twinkle", direction(36.F * static_cast<float>(spark)) * socket.size * 0.55F, spark % 2 ? 30 : 48);
+            picture(flash, "twinkle", direction(36.F * static_cast<float>(spark)) * socket.size * 0.55F,
+                    spark % 2 ? 30 : 48);
         picture(place, "icon-star", {}, socket.size).object().name = starPart("star", star);
     }
 }

@@ -16,25 +16,22 @@ using namespace kit;
 
 /// From panel 1 on. Panel N shows the text "tutorial_N".
 constexpr Lesson kLessons[]{
-    {"b/b/B", "S"},          // 1: three in a column
+    {"b/b/B", "S"},      // 1: three in a column
     {"brb/.B.", "r/T"},  // 2: pushing
-    {"sss", "*"},            // 3: strong blocks make a star
-    {"bbB", "T"},            // 4: three in a row
-    {"g/_", "^"},            // 5: spikes
-    {"bBb", "T"},            // 6: filling a gap
-    {"yy/yY", "U"},          // 7: a square
-    {"rrRr", "VV"},          // 8: four in a row
-    {"m/./o", "da"},         // 9: bowling
-    {".m./===", "!"},        // 10: how a level is lost
-    {"m/B", "d"},            // 11: and won
-    {"m/b", "m/S"},          // 12: the strong block
-    {"yWy", "U"},            // 13: the wild block
-    {"ts", "+++"},           // 14: stars
-    {"1", "www"},            // 15 to 19: the boosters
-    {"2", "dad"},
-    {"3", "###"},
-    {"4", "rbg/ywb"},
-    {"5", "X"},
+    {"sss", "*"},        // 3: strong blocks make a star
+    {"bbB", "T"},        // 4: three in a row
+    {"g/_", "^"},        // 5: spikes
+    {"bBb", "T"},        // 6: filling a gap
+    {"yy/yY", "U"},      // 7: a square
+    {"rrRr", "VV"},      // 8: four in a row
+    {"m/./o", "da"},     // 9: bowling
+    {".m./===", "!"},    // 10: how a level is lost
+    {"m/B", "d"},        // 11: and won
+    {"m/b", "m/S"},      // 12: the strong block
+    {"yWy", "U"},        // 13: the wild block
+    {"ts", "+++"},       // 14: stars
+    {"1", "www"},        // 15 to 19: the boosters
+    {"2", "dad"},       {"3", "###"}, {"4", "rbg/ywb"}, {"5", "X"},
 };
 
 constexpr Vec2 kCardSize{900, 900};
@@ -50,16 +47,17 @@ constexpr Vec2 kChipMargin{12, 150};
 AnimationSet pointerClips() {
     // Press, carry the block up towards the middle of the field, let go.
     const auto carry = [](Channel channel, float to) { return Track{"grip", channel, {{0.55F, 0}, {1.35F, to}}}; };
-    return {.clips = {{.name = "drag",
-                       .length = 2,
-                       .loop = true,
-                       .tracks = {carry(Channel::X, -110),
-                                  carry(Channel::Y, 400),
-                                  {"grip", Channel::Opacity, {{0, 0}, {0.15F, 1}, {1.6F, 1}, {1.85F, 0}}},
-                                  {"hand", Channel::Scale, {{0.15F, 1.15F}, {0.4F, 0.92F}, {1.4F, 0.92F}, {1.6F, 1.15F}}},
-                                  {"pulse-ring", Channel::Scale, {{0.3F, 0.3F}, {0.6F, 1, Ease::OutBack}}},
-                                  {"pulse-ring", Channel::Opacity, {{0.3F, 0}, {0.4F, 1}, {1.35F, 1}, {1.55F, 0}}}}}},
-            .initial = "drag"};
+    return {
+        .clips = {{.name = "drag",
+                   .length = 2,
+                   .loop = true,
+                   .tracks = {carry(Channel::X, -110),
+                              carry(Channel::Y, 400),
+                              {"grip", Channel::Opacity, {{0, 0}, {0.15F, 1}, {1.6F, 1}, {1.85F, 0}}},
+                              {"hand", Channel::Scale, {{0.15F, 1.15F}, {0.4F, 0.92F}, {1.4F, 0.92F}, {1.6F, 1.15F}}},
+                              {"pulse-ring", Channel::Scale, {{0.3F, 0.3F}, {0.6F, 1, Ease::OutBack}}},
+                              {"pulse-ring", Channel::Opacity, {{0.3F, 0}, {0.4F, 1}, {1.35F, 1}, {1.55F, 0}}}}}},
+        .initial = "drag"};
 }
 
 Tutorilas addPointer(Object& root) {
@@ -86,7 +84,8 @@ void prepareChip(Object& panel, const Lesson& lesson, Vec2 pictureSize, const Ch
     drawLesson(reminder, lesson);
 
     const Insets notch = panel.engine().canvas().safeInsets();
-    const Vec2 fromCorner = size * kChipScale / 2.F + kChipMargin + Vec2(corner.left ? notch.left : notch.right, notch.top);
+    const Vec2 fromCorner =
+        size * kChipScale / 2.F + kChipMargin + Vec2(corner.left ? notch.left : notch.right, notch.top);
     panel.transform.size = fromCorner / corner.sizesAway;
 }
 

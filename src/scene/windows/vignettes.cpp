@@ -24,13 +24,14 @@ AnimationSet heroClips() {
     const auto there = [](const char* part, Channel channel, float from, float to, float lag = 0) {
         return Track{part, channel, {{0, from}, {0.9F, to}, {1.8F, from}}, lag};
     };
-    return {.clips = {{.name = "wave",
-                       .length = 1.8F,
-                       .loop = true,
-                       .tracks = {there("body", Channel::ScaleY, 1, 1.025F), there("head", Channel::Y, 0, 0.05F, 0.08F),
-                                  there("head", Channel::Rotation, 3, -3), there("tail", Channel::Rotation, 7, -7, 0.2F),
-                                  there("arm", Channel::Rotation, -7, 5)}}},
-            .initial = "wave"};
+    return {
+        .clips = {{.name = "wave",
+                   .length = 1.8F,
+                   .loop = true,
+                   .tracks = {there("body", Channel::ScaleY, 1, 1.025F), there("head", Channel::Y, 0, 0.05F, 0.08F),
+                              there("head", Channel::Rotation, 3, -3), there("tail", Channel::Rotation, 7, -7, 0.2F),
+                              there("arm", Channel::Rotation, -7, 5)}}},
+        .initial = "wave"};
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ Object& dizzyMob(Object& parent, std::string_view sprite, Vec2 at, float size) {
     Object& figure = kit::sway(kit::cutOut(scene, sprite, {}, size / kDesignUnitsPerWorldUnit), 7, 1.6F);
     if (Object* face = figure.child("dizzy")) face->transform.pose.opacity = 1;
     for (const float side : {-1.F, 1.F})
-        kit::revolve(kit::picture(scene, "icon-star", Vec2(side * 0.42F, 0.3F - side * 0.07F) * size, size * 0.18F).object(), 3);
+        kit::revolve(
+            kit::picture(scene, "icon-star", Vec2(side * 0.42F, 0.3F - side * 0.07F) * size, size * 0.18F).object(), 3);
     return scene;
 }
 

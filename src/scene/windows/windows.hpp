@@ -4,7 +4,8 @@
 
 #include "platform/base/geometry.hpp"
 
-// Each builder fills `root`, an empty object as large as the screen. Ui outlives the windows, so buttons may refer to it.
+// Each builder fills `root`, an empty object as large as the screen. Ui outlives the windows, so buttons may refer to
+// it.
 
 namespace qx {
 
