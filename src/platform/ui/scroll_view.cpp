@@ -24,9 +24,15 @@ void ScrollView::setVerticalNormalizedPosition(float position) {
 }
 
 void ScrollView::centreOn(const Object& target) {
-    const Vec2 inViewport = transform().localToWorld().inverse().point(target.transform.position());
     velocity_ = 0;
-    setOffset(offset() + transform().rect().centre().y - inViewport.y);
+    content_->transform.localPosition = placeCentredOn(target);
+}
+
+Vec2 ScrollView::placeCentredOn(const Object& target) const {
+    const Rect viewport = transform().rect();
+    const Vec2 inViewport = transform().localToWorld().inverse().point(target.transform.position());
+    const float wanted = offset() + viewport.centre().y - inViewport.y;
+    return {content_->transform.localPosition.x, viewport.max.y + std::clamp(wanted, 0.F, travel())};
 }
 
 bool ScrollView::gliding() const {

@@ -24,6 +24,8 @@ public:
     void setVerticalNormalizedPosition(float position);
     /// Brings an object of the content as near the middle of the viewport as it goes.
     void centreOn(const Object& target);
+    /// The content's local position after centreOn.
+    Vec2 placeCentredOn(const Object& target) const;
 
     // For the canvas. Positions are pixels.
     bool gliding() const;

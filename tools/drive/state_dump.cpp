@@ -1,0 +1,33 @@
+#include "drive/state_dump.hpp"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_manager.hpp"
+#include "drive/catalogue_dump.hpp"
+#include "drive/driver.hpp"
+#include "platform/scene/scene.hpp"
+
+namespace qx {
+
+using Json = nlohmann::ordered_json;
+
+Json takeState(Driver& driver) {
+    Engine& engine = driver.engine();
+    Json state;
+    state["timeScale"] = engine.time().scale;
+    state["currentLevelNo"] = GameManager::inst->currentLevelNo;
+    state["buttons"] = driver.buttons();
+    state["texts"] = driver.texts();
+    state["sounds"] = std::exchange(driver.sounds, {});
+    state["log"] = std::exchange(driver.logLines, {});
+    state["objects"] = engine.scene().objectCount();
+    return state;
+}
+
+Json dumpCatalogue(Driver& /*driver*/) {
+    return {{"levelsList", dumpLevelsList(GameManager::inst->levelManager->levelsSetup)}};
+}
+
+}  // namespace qx
