@@ -5,6 +5,7 @@
 #include "drive/arguments.hpp"
 #include "drive/driver.hpp"
 #include "drive/state_dump.hpp"
+#include "headless/picture.hpp"
 
 namespace qx {
 namespace {
@@ -34,6 +35,10 @@ void relaunch(Driver& driver, Arguments& /*arguments*/, Json& /*answer*/) {
     driver.relaunch();
 }
 
+void shot(Driver& driver, Arguments& arguments, Json& answer) {
+    answer["drawCalls"] = writePicture(driver.engine(), arguments.word());
+}
+
 void catalogue(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     answer.update(dumpCatalogue(driver));
 }
@@ -53,6 +58,7 @@ constexpr Command kCommands[] = {
     {"touch", touch},          //
     {"away", away},            //
     {"relaunch", relaunch},    //
+    {"shot", shot},            //
     {"catalogue", catalogue},  //
     {"state", state},          //
 };

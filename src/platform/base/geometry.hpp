@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -93,6 +94,11 @@ struct Affine {
     Vec2 vector(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 point(Vec2 p) const { return origin + vector(p); }
     Affine operator*(const Affine& inner) const { return {vector(inner.x), vector(inner.y), point(inner.origin)}; }
+
+    /// Anticlockwise from the rectangle's minimum.
+    std::array<Vec2, 4> corners(const Rect& rect) const {
+        return {point(rect.min), point({rect.max.x, rect.min.y}), point(rect.max), point({rect.min.x, rect.max.y})};
+    }
 
     /// The upright box around a transformed rectangle.
     Rect bounds(const Rect& rect) const {

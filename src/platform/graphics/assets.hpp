@@ -20,6 +20,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A texture: premultiplied RGBA sprites, or one channel of distance fields.
+struct Page {
+    std::string file;
+    int width = 0;
+    int height = 0;
+    int channels = 4;
+};
+
 /// The baked assets. Opening them reads only the index; it never changes afterwards, so many games may share one.
 class Assets {
 public:
@@ -36,6 +44,8 @@ public:
 
     /// "basic" (English and numbers), "alphabetic" or "chinese". Throws AssetError for any other name.
     const Font* font(std::string_view name) const;
+
+    std::span<const Page> pages() const;
 
     /// The bytes of a baked file, such as "alltexts.xml"; nothing if it is missing.
     std::optional<std::string> file(std::string_view name) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 
 #include "platform/base/color.hpp"
 #include "platform/base/geometry.hpp"
@@ -15,6 +17,31 @@ struct Quad {
     Color32 flash{0, 0, 0, 0};        ///< The picture's colour moves towards this one by its alpha.
     int page = 0;
     bool additive = false;
+    /// For a glyph: the field's value at the edge of the shape, and how much it changes over one screen pixel.
+    float edge = 0;
+    float fieldPerPixel = 0;
+};
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color32 color;
+    Color32 flash;
+    std::uint8_t slot;      ///< Which of its batch's pages.
+    std::uint8_t coverage;  ///< 0 for additive light, which hides nothing beneath it.
+    std::uint8_t edge;
+    std::uint8_t sharpness;  ///< Of a glyph: screen pixels from end to end of the field. 0 for a sprite.
+};
+
+/// A run of quads that one draw call can take.
+struct Batch {
+    static constexpr std::size_t kMostPages = 4;
+    static constexpr std::size_t kMostQuads = 16384;  ///< Indices have 16 bits.
+
+    std::size_t firstQuad = 0;
+    std::size_t quads = 0;
+    std::array<int, kMostPages> pages{};
+    std::size_t pageCount = 0;
 };
 
 /// What one frame shows, back to front. It keeps its memory from frame to frame.
@@ -29,8 +56,21 @@ public:
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& clip) { clip_ = clip; }
 
+    Vec2 screenSize() const { return screenSize_; }
+    Color background() const { return background_; }
+    /// Four a quad.
+    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const Batch> batches() const { return batches_; }
+
 private:
+    /// Counts a quad into the last batch, or into a new one if that is full.
+    std::uint8_t takeSlot(int page);
+
+    Vec2 screenSize_{0};
+    Color background_;
     Rect clip_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
 };
 
 }  // namespace qx

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/color.hpp"
 #include "platform/base/geometry.hpp"
@@ -9,6 +11,7 @@ namespace qx {
 
 class DrawList;
 class Font;
+struct Glyph;
 
 enum class Align { Left, Centre, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -26,7 +29,7 @@ struct TextStyle {
 };
 
 /// A text set into a box. Text that does not fit shrinks until it does; a box side of 0 sets no limit.
-/// <color=#RRGGBB>…</color> tags are understood, and a glyph that the font lacks comes from the next font.
+/// <#RRGGBB>, <color=#RRGGBB> and </color> are understood, and a glyph that the font lacks comes from the next font.
 class TextLayout {
 public:
     /// Reuses its memory, so a counter can change every frame without allocating.
@@ -36,9 +39,37 @@ public:
     void draw(DrawList& list, const Affine& toScreen, const Color& color) const;
 
     /// The box around the letters as they were set.
-    Rect bounds() const;
+    Rect bounds() const { return bounds_; }
     /// The size that the text ended up with.
-    float fittedSize() const;
+    float fittedSize() const { return size_; }
+    /// Whether every character has a glyph in some font.
+    bool complete() const { return complete_; }
+
+private:
+    struct Letter {
+        char32_t character;
+        const Glyph* glyph;  ///< Null for a line feed.
+        std::optional<Color> color;
+        Vec2 pen{0};
+    };
+    struct Line {
+        std::size_t first;
+        std::size_t end;
+        float width;  ///< In ems.
+    };
+
+    void parse(std::string_view text, const Font& font);
+    /// Fills `lines_`, and returns the size of the block in ems.
+    Vec2 breakLines(float mostWidth);
+    void place(const Rect& box, Vec2 block);
+    void drawPass(DrawList& list, const Affine& toScreen, const Color& color, bool outline, float drop) const;
+
+    TextStyle style_;
+    std::vector<Letter> letters_;
+    std::vector<Line> lines_;
+    Rect bounds_;
+    float size_ = 0;
+    bool complete_ = true;
 };
 
 }  // namespace qx

@@ -21,11 +21,6 @@ Quad paintedQuad(const DrawContext& context, Sprite sprite, const Paint& paint, 
             .additive = paint.additive};
 }
 
-std::array<Vec2, 4> cornersOf(const Rect& rect, const Affine& toScreen) {
-    return {toScreen.point(rect.min), toScreen.point({rect.max.x, rect.min.y}), toScreen.point(rect.max),
-            toScreen.point({rect.min.x, rect.max.y})};
-}
-
 /// The texture coordinates of a piece of the sprite's ink.
 Rect uvOf(Sprite sprite, const Rect& piece) {
     const Rect& ink = sprite->ink;
@@ -71,7 +66,7 @@ Vec2 halfAcross(std::span<const Vec2> points, std::size_t index, float width) {
 
 void drawSprite(const DrawContext& context, Sprite sprite, const Affine& place, const Paint& paint) {
     Quad quad = paintedQuad(context, sprite, paint);
-    quad.corners = cornersOf(sprite->ink, context.toScreen * place);
+    quad.corners = (context.toScreen * place).corners(sprite->ink);
     context.list.add(quad);
 }
 
@@ -97,7 +92,7 @@ void drawSliced(const DrawContext& context, Sprite sprite, const Rect& box, floa
             const Rect inBox = carried(shown, box, {Vec2(0), Vec2(1)});
             Quad quad = paintedQuad(context, sprite, paint, inBox.min.y, inBox.max.y);
             quad.uv = uvOf(sprite, carried(shown, to, from));
-            quad.corners = cornersOf(shown, context.toScreen);
+            quad.corners = context.toScreen.corners(shown);
             context.list.add(quad);
         }
     }

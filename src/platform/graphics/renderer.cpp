@@ -1,0 +1,167 @@
+#include "platform/graphics/renderer.hpp"
+
+#include <cstddef>
+#include <memory>
+
+#include <GLES2/gl2.h>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+#include "platform/graphics/assets.hpp"
+#include "platform/graphics/draw_list.hpp"
+
+namespace qx {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 screen;
+attribute vec2 position, texel;
+attribute vec4 color, flash, mode;
+varying vec2 vTexel;
+varying vec4 vColor, vFlash, vMode;
+void main() {
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+    vTexel = texel;
+    vColor = vec4(color.rgb, mode.y) * color.a;
+    vFlash = flash;
+    vMode = mode * vec4(255.0, 1.0, 1.0, 255.0);
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D pages[4];
+varying vec2 vTexel;
+varying vec4 vColor, vFlash, vMode;
+void main() {
+    vec4 texel;
+    if (vMode.x < 0.5) texel = texture2D(pages[0], vTexel);
+    else if (vMode.x < 1.5) texel = texture2D(pages[1], vTexel);
+    else if (vMode.x < 2.5) texel = texture2D(pages[2], vTexel);
+    else texel = texture2D(pages[3], vTexel);
+    if (vMode.w > 0.5) texel = vec4(clamp((texel.r - vMode.z) * vMode.w + 0.5, 0.0, 1.0));
+    texel.rgb = mix(texel.rgb, vFlash.rgb * texel.a, vFlash.a);
+    gl_FragColor = texel * vColor;
+})";
+
+struct Attribute {
+    const char* name;
+    GLint size;
+    GLenum type;
+    std::size_t offset;
+};
+
+constexpr Attribute kAttributes[] = {
+    {"position", 2, GL_FLOAT, offsetof(Vertex, position)},   {"texel", 2, GL_FLOAT, offsetof(Vertex, uv)},
+    {"color", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}, {"flash", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, flash)},
+    {"mode", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, slot)},
+};
+
+GLuint linkProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [type, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const GLuint shader = glCreateShader(type);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+    }
+    for (GLuint i = 0; i < std::size(kAttributes); ++i) glBindAttribLocation(program, i, kAttributes[i].name);
+    glLinkProgram(program);
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw std::runtime_error("The graphics driver refused the game's shader");
+    return program;
+}
+
+void bindBuffers() {
+    std::vector<GLushort> indices;
+    indices.reserve(Batch::kMostQuads * 6);
+    for (std::size_t quad = 0; quad < Batch::kMostQuads; ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+
+    GLuint buffers[2];
+    glGenBuffers(2, buffers);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
+    for (GLuint i = 0; i < std::size(kAttributes); ++i) {
+        const Attribute& attribute = kAttributes[i];
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attribute.size, attribute.type, attribute.type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(const Assets& assets) : assets_(assets), textures_(assets.pages().size()) {
+    const GLuint program = linkProgram();
+    glUseProgram(program);
+    constexpr GLint kUnits[Batch::kMostPages] = {0, 1, 2, 3};
+    glUniform1iv(glGetUniformLocation(program, "pages"), std::size(kUnits), kUnits);
+    screenUniform_ = glGetUniformLocation(program, "screen");
+    bindBuffers();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+int Renderer::draw(const DrawList& list, const Rect& viewport) {
+    const glm::ivec2 corner(viewport.min);
+    const glm::ivec2 size(viewport.size());
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(list.background().r, list.background().g, list.background().b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glUniform2f(screenUniform_, list.screenSize().x, list.screenSize().y);
+
+    for (const Batch& batch : list.batches()) {
+        for (std::size_t slot = 0; slot < Batch::kMostPages; ++slot) {
+            glActiveTexture(GL_TEXTURE0 + slot);
+            glBindTexture(GL_TEXTURE_2D, texture(batch.pages[slot < batch.pageCount ? slot : 0]));
+        }
+        const std::span<const Vertex> vertices = list.vertices().subspan(batch.firstQuad * 4, batch.quads * 4);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+    return static_cast<int>(list.batches().size());
+}
+
+unsigned Renderer::texture(int page) {
+    GLuint& texture = textures_[page];
+    if (texture) return texture;
+
+    const Page& about = assets_.pages()[page];
+    const std::string bytes = assets_.file(about.file).value_or("");
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, about.channels),
+        stbi_image_free);
+    if (!pixels) throw AssetError("The picture " + about.file + " is missing or damaged");
+
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLenum format = about.channels == 1 ? GL_LUMINANCE : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels.get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+}  // namespace qx

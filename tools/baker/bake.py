@@ -1,0 +1,22 @@
+"""Turns the sources in assets/ into what the game loads: bake.py SOURCES OUTPUT."""
+import shutil
+import sys
+from pathlib import Path
+
+import atlas
+import fonts
+import sprites
+
+
+def main(sources, output):
+    output.mkdir(parents=True, exist_ok=True)
+    index = []
+    pages = atlas.Pages(output, index)
+    sprites.bake(sources / "sprites", pages, index)
+    fonts.bake(sources / "alltexts.xml", pages, index)
+    shutil.copyfile(sources / "alltexts.xml", output / "alltexts.xml")
+    (output / "index.txt").write_text("".join(" ".join(map(str, line)) + "\n" for line in index))
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]), Path(sys.argv[2]))
