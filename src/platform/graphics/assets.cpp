@@ -27,12 +27,8 @@ public:
         rest_.remove_prefix(end + 1);
         return found;
     }
-    float number() {
-        const std::optional<double> value = parseDouble(word());
-        if (!value) throw AssetError("The index of the assets is damaged");
-        return static_cast<float>(*value);
-    }
-    int integer() { return static_cast<int>(number()); }
+    float number() { return static_cast<float>(parseDouble(word())); }
+    int integer() { return parseInt(word()); }
     Vec2 pair() { return Vec2{number(), number()}; }
 
 private:
