@@ -1,0 +1,93 @@
+#include "scene/settings.hpp"
+#include "screens/screens_fixture.hpp"
+#include "screens/widgets/show_popup.hpp"
+
+namespace qx {
+namespace {
+
+TEST(Cover, LinksAndRatingOpenTheirPages) {
+    GameOnCover app;
+    app.press("ShowAbout:true");
+    for (const char* link : {"OpenURL:fb", "OpenURL:fernwaystudio", "OpenURL:policy"}) app.press(link);
+    app.ui().OpenURL("elsewhere");
+    app.press("ShowAbout:false");
+    for (const char* answer : {"OnCloseClick", "OnYesClick"}) {
+        app.press("ShowRate");
+        app.press(answer);
+    }
+    EXPECT_THAT(app.openedUrls, testing::ElementsAre(settings::kSocialPage, settings::kMakerPage,
+                                                     settings::kPrivacyPolicyPage, settings::kStorePage));
+    EXPECT_FALSE(app.canTap("pause:true"));
+}
+
+TEST(Cover, LabelsFollowALanguageButtonAtOnce) {
+    GameOnCover app({.language = "German"});
+    EXPECT_TRUE(app.shows("Spielen"));
+    app.press("ShowAbout:true");
+    app.press("ShowAbout:false");
+    app.tap("ChangeLanguage:English");
+    EXPECT_TRUE(app.shows("Play"));
+    app.press("ShowAbout:true");
+    EXPECT_TRUE(app.shows("Privacy"));
+}
+
+TEST(Cover, AFailedSignInIsANoticeWithOnlyAWayOut) {
+    GameOnCover app({.offline = true});
+    app.press("TryLogin");
+    ASSERT_TRUE(app.waitUntil([&] { return app.shows("OK"); }));
+    EXPECT_THAT(app.texts(), testing::Contains(testing::StartsWith("Login failed.")));
+    EXPECT_FALSE(app.canTap("OnYesClick"));
+    app.press("OnCloseClick");
+    EXPECT_TRUE(app.canTap("ClickStart"));
+}
+
+TEST(Pause, EachToggleSwitchesItsOwnHalfOfTheSoundOption) {
+    struct Case {
+        const char* from;
+        const char* effectsToggled;
+        const char* musicToggled;
+    };
+    GameOnCover app;
+    app.openMap();
+    app.press("pause:true");
+    for (const Case& c : {Case{"all", "music", "sound"}, Case{"sound", "none", "all"}, Case{"music", "all", "none"},
+                          Case{"none", "sound", "music"}, Case{"garbled", "sound", "music"}}) {
+        progress().soundOptions = c.from;
+        app.tap("PauseMuteSound");
+        EXPECT_EQ(progress().soundOptions, c.effectsToggled);
+        progress().soundOptions = c.from;
+        app.tap("PauseMuteMusic");
+        EXPECT_EQ(progress().soundOptions, c.musicToggled);
+    }
+}
+
+TEST(Tooltip, LeansAwayFromTheMiddleAndStaysOnTheScreen) {
+    struct Case {
+        float element;
+        float bubble;
+        bool mirrored;
+    };
+    for (const Case& c : {Case{20, 150, false}, Case{300, 270, true}, Case{360, 390, false}, Case{700, 571, true}}) {
+        const BubblePlace place = placeBubble({c.element, 100}, 300, 721);
+        EXPECT_EQ(place.position, Vec2(c.bubble, 120));
+        EXPECT_EQ(place.mirrored, c.mirrored) << c.element;
+    }
+}
+
+TEST(Tooltip, ALingeringOneStaysFiveSecondsFromTheLastPress) {
+    GameOnCover app;
+    auto& element = app.engine().canvas().object().addChild().add<ShowPopup>();
+    element.textId = "full";
+    element.autoHide = false;
+    for (int press = 0; press < 2; ++press) {
+        element.onPointerDown();
+        element.onPointerUp();
+        app.wait(4.5);
+        EXPECT_TRUE(app.shows("Full"));
+    }
+    app.wait(1);
+    EXPECT_FALSE(app.shows("Full"));
+}
+
+}  // namespace
+}  // namespace qx
