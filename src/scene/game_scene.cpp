@@ -2,11 +2,15 @@
 
 #include "platform/engine.hpp"
 #include "scene/root_object.hpp"
+#include "scene/windows/screens.hpp"
 
 namespace qx {
 
 void buildGame(Engine& engine) {
-    engine.loadScene("Main", [](Engine& game) { addRootObject(game, {}); });
+    engine.loadScene("Main", [](Engine& game) {
+        addRootObject(game, {});
+        buildScreens(game);
+    });
 }
 
 }  // namespace qx

@@ -8,6 +8,7 @@
 #include "drive/catalogue_dump.hpp"
 #include "drive/driver.hpp"
 #include "platform/scene/scene.hpp"
+#include "screens/ui.hpp"
 
 namespace qx {
 
@@ -16,6 +17,8 @@ using Json = nlohmann::ordered_json;
 Json takeState(Driver& driver) {
     Engine& engine = driver.engine();
     Json state;
+    state["stat"] = Ui::inst->stat;
+    state["tmpStat"] = Ui::inst->tmpStat;
     state["timeScale"] = engine.time().scale;
     state["currentLevelNo"] = GameManager::inst->currentLevelNo;
     state["buttons"] = driver.buttons();
