@@ -87,6 +87,10 @@ void Block::playAnimationAttack() {
     anim->setTrigger(actor_animation::kAttack);
 }
 
+void Block::animate(std::string_view trigger) {
+    if (anim) anim->setTrigger(trigger);
+}
+
 Tween Block::moveTo(Vec2 position, float duration) {
     // An earlier move that lasted longer would otherwise drag the block back out of its cell.
     move_ = tween::move(transform(), position, duration).onComplete([this, earlier = move_] {
@@ -108,6 +112,7 @@ void Block::OnInput(TouchPhase whatInput, Vec2 coords) {
     switch (whatInput) {
         case TouchPhase::Began:
             show(effectTrail, true);
+            animate(actor_animation::kLift);
             offSet_ = transform().position() - finger;
             object().sortingGroup()->sorting.order = kDraggedOrder;
             break;
@@ -126,6 +131,7 @@ void Block::OnInput(TouchPhase whatInput, Vec2 coords) {
 
 void Block::returnToStartPosition() {
     transform().setPosition(nowPosition);
+    animate(actor_animation::kStay);
     object().sortingGroup()->sorting.order = 0;
 }
 

@@ -80,6 +80,8 @@ public:
     void DoShake(bool shake);
     bool isShaking() const { return shakeSide_ != 0; }
     void playAnimationAttack();
+    /// Seen only; a block without an animator ignores it.
+    void animate(std::string_view trigger);
     /// Moves it on the field. This move prevails over one still under way, and its arrival ends the start animation.
     Tween moveTo(Vec2 position, float duration);
     void setFinishedStartAnimTrue() { finishedStartAnim = true; }

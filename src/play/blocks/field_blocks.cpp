@@ -12,6 +12,7 @@
 #include "play/field/field_geometry.hpp"
 #include "play/level.hpp"
 #include "play/level_templates.hpp"
+#include "play/mobs/actor_animation.hpp"
 #include "play/mobs/mobs.hpp"
 #include "play/staging/tutorial.hpp"
 #include "play/star_progress.hpp"
@@ -57,6 +58,7 @@ bool FieldBlocks::addNewBlock(int j, int i, std::string_view request, int exactO
     const float slideTime = static_cast<float>(field.fieldNoLenY() - row) * kSlideTimePerRow;
     evict(row, j);
     Block& block = create(order, row, j, exactOrder == kNewOrder ? level_.depth().next() : exactOrder);
+    block.animate(slides ? actor_animation::kSlide : actor_animation::kAppear);
     if (slides) {
         block.transform().setPosition(level_.geometry().returnPosition(field.fieldNoLenY(), j));
         block.moveTo(level_.geometry().returnPosition(row, j), slideTime).ease(Ease::OutExpo);

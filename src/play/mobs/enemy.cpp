@@ -53,6 +53,11 @@ void Enemy::ChangeAnimationStay() {
     ChangeAnimation(actor_animation::kStay);
 }
 
+void Enemy::strike() {
+    if (currentAnimation == actor_animation::kAttack) animator_->setTrigger(currentAnimation);
+    ChangeAnimation(actor_animation::kAttack);
+}
+
 void Enemy::ChangeAnimationDeath() {
     if (!animator_) return;
     delayCallDeathTween_.kill();

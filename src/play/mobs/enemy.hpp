@@ -43,6 +43,7 @@ public:
     bool isDead = false;     ///< Its death has been counted.
     bool nowMoving = false;  ///< The animation last asked for is "Walk".
     Handle<Object> hpBar;
+    Template remains = nullptr;  ///< Its dizzy likeness, which stands in for it from its death until the puff.
 
     float life() const { return life_; }
     /// The health bar shows while the life is not full.
@@ -59,6 +60,8 @@ public:
     /// With a positive `timeToStay` the mob returns to "Stay" after that long.
     void ChangeAnimation(std::string_view toWhat, float timeToStay = -1);
     void ChangeAnimationStay();
+    /// Changes to "Attack" and shows the blow anew if it was attacking already.
+    void strike();
     /// A flinch, after which it goes back to what it did.
     void ChangeAnimationDeath();
     void ChangeAnimationDeathBack();

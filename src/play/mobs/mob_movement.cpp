@@ -117,7 +117,7 @@ private:
         } else if (mob_.life() <= 0) {
             casualties_.atOnce.push_back(&mob_);
         } else {
-            mob_.ChangeAnimation(actor_animation::kAttack);
+            mob_.strike();
         }
 
         block.setLife(block.life() - mob_.attack);

@@ -66,6 +66,10 @@ void Mobs::addMobDieEffect(Enemy& mob) {
     if (!mob.isDead) {
         mob.isDead = true;
         level_.screens().UpdateEnemiesUi(++enemiesKilled, enemiesTotal);
+        if (mob.remains) {
+            level_.spawn(mob.remains, mob.transform().position());
+            mob.object().color = kClear;
+        }
     }
     const auto& effects = level_.templates().combat.avaliableEnemiesDieEffects;
     if (const Template effect = pickDieEffect(effects, level_.engine().effectsRandom()))

@@ -6,6 +6,7 @@
 #include "platform/view/graphic.hpp"
 #include "play/blocks/block.hpp"
 #include "play/boss/boss.hpp"
+#include "play/effects/self_destruct.hpp"
 #include "play/mobs/enemy.hpp"
 #include "scene/balance.hpp"
 #include "scene/level/effect_templates.hpp"
@@ -44,6 +45,11 @@ void buildMob(Object& object, int number, const balance::Mob& values) {
     mob.moveLinearEase = values.moveLinearEase;
     mob.attackType = values.bomb ? attack_type::kBomb : attack_type::kBasic;
     mob.hpBar = addMobHpBar(object, mobHeight(number));
+    mob.remains = object.engine().makeTemplate("remains " + std::to_string(number), [number](Object& remains) {
+        remains.add<SortingGroup>(SortingLayer::Effects, -1);
+        dressDefeatedMob(remains, number);
+        remains.add<SelfDestruct>().selfdestruct_in = kDefeatLength;
+    });
 }
 
 enemiesSpawn mobKind(Engine& engine, int number) {

@@ -43,8 +43,7 @@ AnimationSet ballAnimations() {
     roll.keys("marks", Y, {{0, -43}, {kTurn, 43}}).hop("marks", ScaleX, 0.9F).hold("marks", ScaleX, 0.52F);
     roll.keys("marks", ScaleY, {{0, 0}, {kTurn / 2, 1, Ease::OutSine}, {kTurn, 0, Ease::InSine}});
     roll.swing("rig", X, 1.2F);
-    return {.clips = {Motion::loop(state::kStay, 2.2F).swing("marks", Rotation, 9), roll},
-            .initial = std::string(state::kStay)};
+    return blockAnimations({Motion::loop(state::kStay, 2.2F).swing("marks", Rotation, 9), roll});
 }
 
 void dressBall(Object& ball, std::string_view color) {
@@ -55,7 +54,9 @@ void dressBall(Object& ball, std::string_view color) {
 }
 
 void addPicture(Object& block, std::string_view drawing) {
-    block.add<SpriteRenderer>(block.engine().sprite(drawing));
+    Engine& engine = block.engine();
+    block.add<SpriteRenderer>(engine.sprite(drawing));
+    block.add<Animator>(engine.shared("block", [] { return blockAnimations({Motion::once(state::kStay, 0.1F)}); }));
 }
 
 void addGlitter(Object& block) {
@@ -124,7 +125,8 @@ void dressBallLight(Object& light, std::string_view color) {
 
 std::vector<Sprite> boosterPictures(Engine& engine) {
     std::vector<Sprite> pictures;
-    for (const std::string_view booster : booster_id::kEvery) pictures.push_back(engine.sprite(boosterDrawing(booster)));
+    for (const std::string_view booster : booster_id::kEvery)
+        pictures.push_back(engine.sprite(boosterDrawing(booster)));
     return pictures;
 }
 

@@ -10,7 +10,8 @@ namespace qx {
 class Engine;
 class Object;
 
-/// The block of that Block::type and Block::color. Towers and balls get an animator that knows "Stay" and "Attack".
+/// The block of that Block::type and Block::color. Its animator knows "Stay", "Lift", "Slide" and "Appear", and on
+/// towers and balls "Attack".
 void dressBlock(Object& block, std::string_view kind, std::string_view color);
 
 /// In inventory order.

@@ -5,6 +5,7 @@
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/view/sprite_renderer.hpp"
+#include "scene/looks/mob_looks.hpp"
 #include "scene/looks/motion.hpp"
 #include "scene/looks/palette.hpp"
 #include "scene/looks/sparks.hpp"
@@ -18,21 +19,23 @@ using namespace looks::palette;
 /// Booster effects span the widest field.
 constexpr float kFieldWidth = 6;
 
-void mobDeath(const Sparks& fx) {
+void mobDeath(const Sparks& atOnce) {
+    atOnce.at({0, 0.45F}).debris("shot-star", 3, 0.5F);
+    // The mob reels for a moment first.
+    const Sparks fx = atOnce.after(kDefeatLength - 0.14F);
     fx.ring(1.7F, kWhite, 0.3F);
     fx.layer("fx-ghost", {.burst = 1,
                           .life = 0.95F,
                           .angle = {80, 100},
                           .speed = 1.3F,
                           .drag = 0.6F,
-                          .size = 0.5F,
+                          .size = 0.56F,
                           .startScale = 0.3F,
                           .rotation = {-10, 10},
                           .spin = {-20, 20},
                           .fadeOut = 0.45F});
-    fx.puffs(9, 0.5F, 0.66F, {kWhite, kCream});
+    fx.over({0.3F, 0.3F}).puffs(11, 0.5F, 0.85F, {kWhite, kCream});
     fx.debris("fx-leaf", 4, 0.28F);
-    fx.debris("fx-star", 4, 0.24F, {kYellow});
 }
 
 void bossDeath(const Sparks& fx) {
@@ -45,7 +48,7 @@ void bossDeath(const Sparks& fx) {
 
 void blockBreak(const Sparks& fx) {
     fx.over({0.4F, 0.4F}).puffs(7, 0.45F, 0.52F, {kDust, kWhite});
-    fx.tinted().over({0.4F, 0.4F}).debris("fx-shard", 11, 0.42F);
+    fx.tinted().over({0.4F, 0.4F}).debris("fx-shard", 11, 0.5F);
     fx.flash(1);
 }
 
@@ -53,15 +56,14 @@ void blockBreak(const Sparks& fx) {
 void birth(const Sparks& fx, const Sparks& colored, Color color) {
     colored.ring(2.4F, color, 0.45F);
     fx.after(0.06F).ring(1.8F, kWhite, 0.4F);
-    colored.streaks(10, 1.3F, {color});
+    colored.streaks(10, 1.6F, {color}).size = {0.55F, 0.8F};
     colored.debris("fx-star", 6, 0.28F, {color});
-    fx.twinkles(9, 1);
-    fx.glow(1.9F, kWhite, 0.3F);
+    fx.twinkles(9, 1.3F).radius = 0.4F;
+    fx.glow(2.2F, kWhite, 0.22F);
 }
 
 /// The merged blocks rush together as bright tiles and the results, at `results`, burst out of the flash.
 void merge(const Sparks& fx, bool tinted, std::initializer_list<Vec2> cells, std::initializer_list<Vec2> results) {
-    constexpr float kPull = 0.14F;
     const Sparks colored = tinted ? fx.tinted() : fx;
     const Color color = tinted ? kWhite : kBrass;
     for (const Vec2 cell : cells) {
@@ -69,9 +71,9 @@ void merge(const Sparks& fx, bool tinted, std::initializer_list<Vec2> cells, std
         for (const Vec2 result : results)
             if (distance(cell, result) < distance(cell, goal)) goal = result;
         ParticleSettings tile{.burst = 1,
-                              .life = kPull + 0.04F,
+                              .life = kMergePull + 0.04F,
                               .angle = angleOf(goal - cell),
-                              .speed = distance(cell, goal) / (kPull + 0.04F),
+                              .speed = distance(cell, goal) / (kMergePull + 0.04F),
                               .size = 1.04F,
                               .endScale = 0.8F,
                               .colors = {color},
@@ -82,7 +84,8 @@ void merge(const Sparks& fx, bool tinted, std::initializer_list<Vec2> cells, std
         fx.at(cell).layer("fx-tile", tile);
         fx.at(cell).over({0.7F, 0.7F}).twinkles(3, 0.15F);
     }
-    for (const Vec2 result : results) birth(fx.at(result).after(kPull), colored.at(result).after(kPull), color);
+    for (const Vec2 result : results)
+        birth(fx.at(result).after(kMergePull), colored.at(result).after(kMergePull), color);
 }
 
 void lineFire(const Sparks& fx) {
@@ -212,10 +215,10 @@ void dressEffect(Object& object, Effect effect) {
         case Effect::BoosterSuperColor: return superColor(fx);
         case Effect::BoosterSuperTower:
             fx.rays(7, kIce, 0.9F);
-            fx.ring(9, kBlue, 0.6F);
+            fx.ring(9, kIce, 0.6F);
             return surge(fx, kBlue, {kWhite, kIce, kBlue});
         case Effect::BoosterKillAll:
-            fx.ring(22, kOrange, 0.8F);
+            fx.ring(22, kYellow.withAlpha(0.6F), 0.7F);
             surge(fx, kOrange, {kYellow, kOrange, kCream});
             fx.over({kFieldWidth, 0.4F}).flames(18, 1.2F);
             return;

@@ -10,6 +10,7 @@
 #include "scene/balance.hpp"
 #include "scene/looks/mob_motion.hpp"
 #include "scene/looks/motion.hpp"
+#include "scene/looks/palette.hpp"
 
 namespace qx {
 namespace {
@@ -68,36 +69,49 @@ void assemble(Object& rig) {
         else if (name != "shadow" && !name.starts_with("foot"))
             attachPart(*part, torso);
     }
+    // Multiplied in after the white of a hit, so the shadow does not flash.
+    rig.child("shadow")->color = palette::kShadow.withAlpha(0.85F);
     if (Object* spark = torso.child("spark")) attachPart(*spark, *torso.child("top"));
     if (Object* pincer = torso.child("pincer")) attachPart(*pincer, *torso.child("arm-left"));
 
     Object& impact = rig.addChild(kImpact);
-    impact.transform.localPosition = {0, kDrawnGround - 0.16F};
-    impact.transform.localScale = Vec2(0.55F);
+    impact.transform.localPosition = {0, kDrawnGround - 0.27F};
+    impact.transform.localScale = Vec2(0.5F);
     impact.transform.pose.opacity = 0;
     impact.add<SpriteRenderer>(rig.engine().sprite("hit-burst"), order);
+}
+
+Sprite addRig(Object& mob, const MobLook& look) {
+    const Sprite drawing = mob.engine().sprite(look.drawing);
+    Object& rig = mob.addChild(kRig);
+    addCutOut(rig, drawing);
+    assemble(rig);
+    rig.transform.localScale = Vec2(look.scale);
+    rig.transform.localPosition = {0, kCellGround - kDrawnGround * look.scale};
+    return drawing;
+}
+
+const MobLook& lookOf(int number) {
+    return kMobLooks.at(static_cast<std::size_t>(number - 1));
 }
 
 }  // namespace
 
 void dressMob(Object& mob, int number) {
-    const auto index = static_cast<std::size_t>(number - 1);
-    const MobLook& look = kMobLooks.at(index);
-    const Sprite drawing = mob.engine().sprite(look.drawing);
-
-    Object& rig = mob.addChild("rig");
-    addCutOut(rig, drawing);
-    assemble(rig);
-    rig.transform.localScale = Vec2(look.scale);
-    rig.transform.localPosition = {0, kCellGround - kDrawnGround * look.scale};
-
-    const balance::Mob& pace = balance::kMobs[index];
+    const MobLook& look = lookOf(number);
+    const Sprite drawing = addRig(mob, look);
+    const balance::Mob& pace = balance::kMobs[static_cast<std::size_t>(number - 1)];
     const auto make = [&] { return mobAnimations(drawing, look.manner, pace.attackRate + pace.attackRateRandom); };
     mob.add<Animator>(mob.engine().shared(look.drawing, make));
 }
 
+void dressDefeatedMob(Object& remains, int number) {
+    addRig(remains, lookOf(number));
+    remains.add<Animator>(remains.engine().shared("defeat", [] { return defeatAnimation(kDefeatLength); }));
+}
+
 float mobHeight(int number) {
-    return kCellGround + (0.48F - kDrawnGround) * kMobLooks.at(static_cast<std::size_t>(number - 1)).scale;
+    return kCellGround + (0.48F - kDrawnGround) * lookOf(number).scale;
 }
 
 }  // namespace qx

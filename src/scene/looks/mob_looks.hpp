@@ -11,6 +11,10 @@ class Object;
 /// Its parts take negative sorting orders.
 void dressMob(Object& mob, int number);
 
+/// The same mob, dizzy, reeling and shrinking away into the puff of Effect::MobDeath.
+void dressDefeatedMob(Object& remains, int number);
+inline constexpr float kDefeatLength = 0.34F;
+
 /// How far above the origin that mob's head ends, for its health bar.
 float mobHeight(int number);
 

@@ -83,7 +83,7 @@ Motion burst() {
     Motion motion = Motion::once(state::kAttack, 0.9F, state::kStay).blend(0.02F);
     motion.keys(kTorso, Scale, {{0, 1}, {0.07F, 1.35F, Ease::OutQuad}, {0.2F, 1.15F}, {0.45F, 1.4F}, {0.9F, 1}});
     motion.swing(kTorso, Rotation, 6, 12).hold(kFace, Opacity, 0).hold("hurt", Opacity, 1);
-    motion.keys(kImpact, Opacity, {{0, 1}, {0.25F, 1}, {0.4F, 0}}).spin(kImpact, 90);
+    motion.keys(kImpact, Opacity, {{0, 1}, {0.25F, 1}, {0.4F, 0}}).spin(kImpact, 90).hold(kImpact, Y, 22);
     return motion.keys(kImpact, Scale, {{0, 1}, {0.1F, 4.2F, Ease::OutCubic}, {0.4F, 3}});
 }
 
@@ -94,11 +94,11 @@ Motion attack(const MobManner& manner, float interval) {
     constexpr float kHit = 0.08F;
     const float rested = std::min(0.42F, interval * 0.65F);
     const auto strike = [&](float rest, float windUp, float hit) {
-        return std::vector<Key>{
-            {0, windUp}, {kHit, hit, Ease::InQuad}, {kHit + 0.06F, hit}, {rested, rest}, {interval, windUp}};
+        return std::vector<Key>{{0, windUp},    {kHit, hit, Ease::InQuad}, {kHit + 0.06F, hit},
+                                {rested, rest}, {interval, windUp},        {interval + 0.2F, rest}};
     };
-    Motion motion = Motion::loop(state::kAttack, interval).blend(0.03F);
-    motion.keys(kTorso, Y, strike(0, 8, manner.blow == Blow::Butt ? -24 : -15)).squash(kTorso, strike(1, 1.1F, 0.85F));
+    Motion motion = Motion::once(state::kAttack, interval + 0.2F, state::kStay).blend(0.03F);
+    motion.keys(kTorso, Y, strike(0, 8, manner.blow == Blow::Butt ? -24 : -15)).squash(kTorso, strike(1, 1.08F, 0.9F));
     for (const char* foot : {kLeftFoot, kRightFoot}) motion.keys(foot, Y, strike(0, 3, -9));
     motion.keys(kFace, Y, strike(0, 2, -4)).keys(kMouth, Scale, strike(1, 0.9F, 1.2F));
     motion.keys(kTop, Rotation, strike(0, -5, 13), kLag);
@@ -112,7 +112,9 @@ Motion attack(const MobManner& manner, float interval) {
             for (const char* arm : {kLeftArm, kRightArm}) motion.keys(arm, Y, strike(0, 8, -12));
             return motion.keys(kLeftArm, Rotation, strike(0, -50, 24)).keys(kRightArm, Rotation, strike(0, 50, -24));
         case Blow::Pinch:
-            motion.keys(kLeftArm, Rotation, strike(0, -10, 150)).keys(kLeftArm, X, strike(0, 0, 16));
+            motion.keys(kLeftArm, Rotation, strike(0, -10, 175))
+                .keys(kLeftArm, X, strike(0, 0, 8))
+                .keys(kLeftArm, Y, strike(0, 0, 22));
             return motion.keys("pincer", Rotation, strike(0, -28, 16));
         default:
             return motion.keys(kLeftArm, Rotation, strike(0, 12, -30)).keys(kRightArm, Rotation, strike(0, -12, 30));
@@ -124,7 +126,10 @@ Motion flinch() {
     Motion motion = Motion::once(state::kDeath, 0.3F, state::kStay).blend(0);
     motion.hold(kFace, Opacity, 0).hold("hurt", Opacity, 1).swing(kTorso, X, 4, 5);
     motion.squash(kTorso, {{0, 0.88F}, {0.08F, 1.14F}, {0.3F, 1}}).hop(kTorso, Y, 7).hop(kTop, Y, 7);
-    return motion.hop(kLeftArm, Rotation, -40).hop(kRightArm, Rotation, 40);
+    return motion.hop(kLeftArm, Y, 6)
+        .hop(kRightArm, Y, 6)
+        .swing(kLeftArm, Rotation, 12, 3)
+        .swing(kRightArm, Rotation, 12, 3);
 }
 
 /// Two hops with the arms thrown up.
@@ -132,7 +137,8 @@ Motion greeting() {
     Motion motion = Motion::once(state::kStart, 1.1F, state::kStay);
     motion.hop(kTorso, Y, 20, 2).hop(kLeftFoot, Y, 17, 2).hop(kRightFoot, Y, 17, 2).hop(kShadow, Scale, -0.25F, 2);
     motion.squash(kTorso, {{0, 0.85F}, {0.15F, 1.1F}, {0.45F, 1}, {0.55F, 0.85F}, {0.7F, 1.1F}, {1, 1}, {1.1F, 0.9F}});
-    motion.hop(kLeftArm, Rotation, -35, 2).hop(kRightArm, Rotation, 25, 2).hop(kMouth, Scale, 0.2F, 2);
+    motion.hop(kLeftArm, Y, 6, 2).hop(kRightArm, Y, 8, 2).hop(kMouth, Scale, 0.2F, 2);
+    motion.swing(kLeftArm, Rotation, -15, 4).swing(kRightArm, Rotation, 12, 4);
     return motion.swing(kTop, Rotation, 10, 2, kLag).swing(kTorso, Rotation, 5);
 }
 
@@ -149,7 +155,7 @@ std::vector<Clip> habits(const MobManner& manner) {
                         .swing("horn-right", Rotation, -7, 2));
     if (manner.gait == Gait::Flutter) {
         Motion wings = Motion::loop("Wings", 0.24F);
-        wings.hop(kLeftArm, ScaleX, -0.4F).hop(kRightArm, ScaleX, -0.4F);
+        for (const char* wing : {kLeftArm, kRightArm}) wings.hop(wing, ScaleX, -0.28F).hold(wing, ScaleX, 1.12F);
         clips.push_back(wings.swing(kLeftArm, Rotation, 8).swing(kRightArm, Rotation, -8));
     }
     return clips;
@@ -175,6 +181,15 @@ AnimationSet mobAnimations(Sprite drawing, const MobManner& manner, float attack
     dropAbsentParts(set.clips, drawing);
     dropAbsentParts(set.overlays, drawing);
     return set;
+}
+
+AnimationSet defeatAnimation(float length) {
+    const float reeling = length - 0.1F;
+    Motion motion = Motion::once("Defeat", length);
+    motion.hold(kFace, Opacity, 0).hold("hurt", Opacity, 1).swing(kTorso, Rotation, 11, 2);
+    motion.squash(kTorso, {{0, 0.86F}, {0.1F, 1.1F}, {reeling, 0.92F}}).hop(kTorso, Y, 12);
+    const Clip clip = motion.keys(kRig, Scale, {{reeling, 1}, {length, 0, Ease::InQuad}});
+    return {.clips = {clip}, .initial = clip.name};
 }
 
 }  // namespace qx::looks

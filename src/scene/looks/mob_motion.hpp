@@ -23,6 +23,8 @@ struct MobManner {
 
 // Besides the drawing's own parts, the clips move these.
 
+/// Carries the whole drawing.
+inline constexpr const char* kRig = "rig";
 /// Carries all but the shadow and the feet, and stands on the ground.
 inline constexpr const char* kTorso = "torso";
 /// Carries "eyes", "blink" and "mouth", which "hurt" replaces.
@@ -31,7 +33,10 @@ inline constexpr const char* kFace = "face";
 inline constexpr const char* kImpact = "impact";
 
 /// The five clips and the overlays of a mob. Drawings name their parts alike ("arm-left", "top", "tail") and each
-/// moves those it has. "Attack" strikes at its start and repeats after `attackInterval`.
+/// moves those it has. "Attack" strikes at its start and is wound up for the next blow after `attackInterval`.
 AnimationSet mobAnimations(Sprite drawing, const MobManner& manner, float attackInterval);
+
+/// One clip for every rig, which ends with nothing left to see.
+AnimationSet defeatAnimation(float length);
 
 }  // namespace qx::looks

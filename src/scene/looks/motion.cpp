@@ -88,4 +88,21 @@ Clip blinking(float period) {
         .keys("blink", Channel::Opacity, {{0, 0}, {shut, 1, Ease::Hold}, {open, 0, Ease::Hold}});
 }
 
+AnimationSet blockAnimations(std::vector<Clip> own) {
+    Motion lift = Motion::once(state::kLift, 0.3F).blend(0);
+    lift.keys("", Channel::Scale, {{0, 1}, {0.14F, 1.2F, Ease::OutBack}});
+    lift.keys("", Channel::Rotation, {{0, 0}, {0.09F, 9, Ease::OutQuad}, {0.3F, 6}});
+
+    Motion slide = Motion::once(state::kSlide, 0.62F, state::kStay).blend(0);
+    slide.squash("", {{0, 1.18F}, {0.2F, 1.1F}, {0.36F, 0.86F}, {0.5F, 1.04F}, {0.62F, 1}});
+
+    // It waits unseen while the blocks that merge into it rush together.
+    Motion appear = Motion::once(state::kAppear, kMergePull + 0.28F, state::kStay).blend(0);
+    appear.keys("", Channel::Scale,
+                {{kMergePull, 0}, {kMergePull + 0.12F, 1.28F, Ease::OutQuad}, {appear.length(), 1}});
+
+    own.insert(own.end(), {lift, slide, appear});
+    return {.clips = std::move(own), .initial = std::string(state::kStay)};
+}
+
 }  // namespace qx::looks

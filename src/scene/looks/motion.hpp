@@ -5,20 +5,17 @@
 #include <vector>
 
 #include "platform/animation/clip.hpp"
+#include "play/mobs/actor_animation.hpp"
 
 namespace qx::looks {
 
 /// One design unit of a drawing, in cells.
 inline constexpr float kUnit = 1.F / 128;
 
-/// The states that play asks its actors for.
-namespace state {
-inline constexpr std::string_view kStart = "Start";
-inline constexpr std::string_view kStay = "Stay";
-inline constexpr std::string_view kWalk = "Walk";
-inline constexpr std::string_view kAttack = "Attack";
-inline constexpr std::string_view kDeath = "Death";
-}  // namespace state
+/// How long merging blocks take to rush together.
+inline constexpr float kMergePull = 0.14F;
+
+namespace state = actor_animation;
 
 /// Writes a clip track by track. Offsets are in design units and turns in degrees, anticlockwise.
 class Motion {
@@ -50,5 +47,8 @@ private:
 
 /// An overlay that swaps the parts "eyes" and "blink" for a moment in every period.
 Clip blinking(float period);
+
+/// The states of a block: its own, "Stay" first, and those for being lifted, slid in and put in place.
+AnimationSet blockAnimations(std::vector<Clip> own);
 
 }  // namespace qx::looks

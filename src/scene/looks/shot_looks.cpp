@@ -177,7 +177,8 @@ void dressShotHit(Object& hit, std::string_view color) {
     const Sparks fx(hit);
     const Sparks raised = fx.at(kAboveLanding);
     if (color == color_id::kRed) {
-        fx.streaks(6, 0.65F, {kRed, kOrange, kCream});
+        fx.glow(1.2F, kRed.withAlpha(0.6F));
+        fx.streaks(8, 0.7F, {kRed, kYellow, kWhite});
     } else if (color == color_id::kGreen) {
         fx.ring(1.1F, kGreen, 0.35F);
         fx.twinkles(5, 0.5F, {kMint, kGreen});

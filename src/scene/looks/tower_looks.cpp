@@ -36,7 +36,7 @@ std::vector<Key> recoil(float strength) {
 }
 
 AnimationSet states(Motion stay, Motion attack) {
-    return {.clips = {stay, attack}, .initial = std::string(state::kStay)};
+    return blockAnimations({stay, attack});
 }
 
 AnimationSet towerAnimations(std::string_view color) {
