@@ -2,6 +2,7 @@
 
 #include "platform/engine.hpp"
 #include "scene/root_object.hpp"
+#include "scene/windows/advert_card.hpp"
 #include "scene/windows/screens.hpp"
 
 namespace qx {
@@ -10,6 +11,7 @@ void buildGame(Engine& engine) {
     engine.loadScene("Main", [](Engine& game) {
         addRootObject(game, {});
         buildScreens(game);
+        buildAdvertCard(game);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "core/game_manager.hpp"
 #include "drive/catalogue_dump.hpp"
 #include "drive/driver.hpp"
+#include "drive/progress_dump.hpp"
 #include "platform/scene/scene.hpp"
 #include "screens/ui.hpp"
 
@@ -26,11 +27,13 @@ Json takeState(Driver& driver) {
     state["sounds"] = std::exchange(driver.sounds, {});
     state["log"] = std::exchange(driver.logLines, {});
     state["objects"] = engine.scene().objectCount();
+    state["progress"] = dumpProgress(*GameManager::inst->levelManager);
     return state;
 }
 
 Json dumpCatalogue(Driver& /*driver*/) {
-    return {{"levelsList", dumpLevelsList(GameManager::inst->levelManager->levelsSetup)}};
+    const LevelManager& levels = *GameManager::inst->levelManager;
+    return {{"levelsList", dumpLevelsList(levels.levelsSetup)}, {"levelsArraySave", dumpLevelTable(levels)}};
 }
 
 }  // namespace qx

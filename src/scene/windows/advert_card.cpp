@@ -22,10 +22,8 @@ struct Tip {
 /// Shown in turn.
 constexpr Tip kTips[]{
     {"tip_square", {"yy/yY", "U"}},  //
-    {"tip_wall", {"m/b/b/B", "m/S"}},
-    {"tip_four", {"rrRr", "VV"}},
-    {"tip_rainbow", {"bWb", "T"}},
-    {"tip_star", {"sss", "*"}},
+    {"tip_wall", {"b/b/B", "m/S"}}, {"tip_four", {"rrRr", "VV"}},
+    {"tip_rainbow", {"bWb", "T"}},  {"tip_star", {"sss", "*"}},
 };
 
 constexpr Vec2 kPanelSize{900, 960};
@@ -96,13 +94,13 @@ void addBackdrop(Object& card) {
 Object& addTips(Object& card) {
     Object& page = window(card, {.titleId = "tip_title", .size = kPanelSize, .at = kPanelAt, .dimmed = false});
     constexpr Vec2 kPictureAt{0, 110};
-    plate(page, "well", kPictureAt, {736, 400});
+    plate(page, "well", kPictureAt, {710, 390});
 
     Object& tips = group(page, "tips");
     for (const Tip& tip : kTips) {
         Object& one = group(tips, tip.textId);
         drawLesson(group(one, "lesson", kPictureAt), tip.lesson);
-        text(one, tip.textId, onPaper(54), {0, -245}, {700, 260});
+        text(one, tip.textId, onPaper(54), {0, -235}, {700, 240});
     }
     return tips;
 }
