@@ -1,7 +1,6 @@
 // Plays the game without a window: one command a line in, one line of JSON out. See docs/drive.md.
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 #include <nlohmann/json.hpp>
@@ -9,54 +8,9 @@
 #include "drive/arguments.hpp"
 #include "drive/commands.hpp"
 #include "drive/driver.hpp"
-#include "platform/storage/disk_storage.hpp"
-
-namespace {
+#include "drive/options.hpp"
 
 using namespace qx;
-
-constexpr std::string_view kUsage =
-    "usage: drive [--seed N] [--data DIR] [--size WxH] [--notch PIXELS] [--language NAME] [--now SECONDS] [--offline]";
-
-Vec2 parseSize(std::string text) {
-    std::replace(text.begin(), text.end(), 'x', ' ');
-    Arguments sides(text);
-    const Vec2 size{sides.integer(), sides.integer()};
-    if (std::min(size.x, size.y) < 16 || std::max(size.x, size.y) > 8192) throw DriveError("no such screen size");
-    return size;
-}
-
-HeadlessOptions parseOptions(std::span<char*> words) {
-    HeadlessOptions options;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string option = words[i];
-        if (option == "--offline") {
-            options.offline = true;
-            continue;
-        }
-        if (++i == words.size()) throw DriveError(std::string(kUsage));
-        const std::string value = words[i];
-        if (option == "--seed") {
-            options.seed = static_cast<std::uint64_t>(Arguments(value).integer());
-        } else if (option == "--data") {
-            options.storage = std::make_shared<DiskStorage>(value);
-        } else if (option == "--size") {
-            options.size = parseSize(value);
-        } else if (option == "--notch") {
-            const auto top = static_cast<float>(Arguments(value).number());
-            options.notch = {.top = top, .bottom = top / 2};
-        } else if (option == "--language") {
-            options.language = value;
-        } else if (option == "--now") {
-            options.now = Arguments(value).number();
-        } else {
-            throw DriveError(std::string(kUsage));
-        }
-    }
-    return options;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) try {
     Driver driver(parseOptions(std::span(argv, argc).subspan(1)));

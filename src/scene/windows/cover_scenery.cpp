@@ -24,15 +24,17 @@ void addProps(Object& land, std::initializer_list<Prop> props) {
 
 void addSky(Object& root) {
     Image& sky = layer(root, "sky").add<Image>(root.engine().sprite("white"));
-    sky.color = rgb(0x2F8FEE);
-    sky.bottomColor = rgb(0xFFFFFF);
-    sunburst(pinned(root, "sun", {0.5F, 0}), {0, 1400}, 2800, rgb(0xFFF8D8, 0.8F));
+    sky.color = rgb(0x2F96F2);
+    sky.bottomColor = rgb(0xE4FAFF);
+    // The gradient ends behind the hills.
+    sky.transform().stretch({.bottom = 950});
+    sunburst(pinned(root, "sun", {0.5F, 0}), {0, 1180}, 3000, rgb(0xFFF8D8, 0.8F));
 }
 
 void addClouds(Object& land) {
-    constexpr Prop kClouds[]{{"cloud", {-430, 1420}, 380},
+    constexpr Prop kClouds[]{{"cloud", {-450, 1370}, 380},
                              {"cloud", {480, 1470}, 300},
-                             {"cloud", {-330, 1850}, 260},
+                             {"cloud", {-130, 1860}, 240},
                              {"cloud", {400, 2130}, 340},
                              {"cloud", {-380, 2330}, 300}};
     for (const Prop& cloud : kClouds) bob(picture(land, cloud.sprite, cloud.at, cloud.width).object(), 22, 7);
@@ -40,8 +42,8 @@ void addClouds(Object& land) {
 
 /// The boss rears up from behind the far hill.
 void addBoss(Object& land) {
-    Object& boss = sway(group(land, "boss", {470, 1020}), 3, 4.5F);
-    constexpr Vec2 kSpine[]{{30, 20}, {52, 100}, {48, 180}, {8, 250}, {-62, 284}, {-130, 268}, {-176, 190}};
+    Object& boss = sway(group(land, "boss", {440, 1030}), 3, 4.5F);
+    constexpr Vec2 kSpine[]{{20, 0}, {44, 80}, {46, 164}, {14, 240}, {-50, 292}, {-124, 292}, {-186, 222}};
     for (std::size_t i = 0; i + 1 < std::size(kSpine); ++i) {
         Object& segment = stage(boss, "segment", kSpine[i], 150);
         dressBossSegment(segment, static_cast<int>(std::size(kSpine) - i));
@@ -60,8 +62,8 @@ AnimationSet shotClips() {
         .clips = {{.name = "fire",
                    .length = 1.7F,
                    .loop = true,
-                   .tracks = {fly(Channel::X, 96),
-                              fly(Channel::Y, 130),
+                   .tracks = {fly(Channel::X, 130),
+                              fly(Channel::Y, 110),
                               {"shot-shell", Channel::Opacity, {{0, 0}, {0.2F, 1, Ease::Hold}, {0.6F, 0, Ease::Hold}}},
                               {"hit-burst", Channel::Scale, {{0.6F, 0}, {0.7F, 1, Ease::OutBack}, {0.95F, 0}}},
                               {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18F, 0.88F}, {0.26F, 1.08F}, {0.5F, 1}}}}}},
@@ -73,7 +75,7 @@ void addCannon(Object& land, Vec2 at) {
     Object& cannon = group(land, "cannon", at);
     picture(cannon, "shot-shell", {20, 70}, 130);
     picture(cannon, "tower-blue", {0, -90}, 210).transform().pivot = {0.5F, 0.08F};
-    picture(cannon, "hit-burst", {116, 200}, 130);
+    picture(cannon, "hit-burst", {150, 180}, 130);
     cannon.add<Animator>(land.engine().shared("coverCannon", shotClips));
 }
 
@@ -83,33 +85,24 @@ void buildCoverScenery(Object& root) {
     addSky(root);
     Object& land = pinned(root, "land", {0.5F, 0});
     addClouds(land);
-    picture(land, "cover-hills", {0, 1220}, 1500);
+    picture(land, "cover-hills", {0, 1170}, 1500);
     addBoss(land);
-    picture(land, "cover-meadow", {0, 598}, 1800);
-    addProps(land, {{"tree", {-650, 1210}, 240},
-                    {"tree-fir", {-480, 1210}, 200},
-                    {"tree-blossom", {-350, 1180}, 180},
-                    {"tree-fir", {640, 1060}, 230},
-                    {"bush", {-90, 1060}, 130},
-                    {"tree", {660, 820}, 260}});
+    picture(land, "cover-meadow", {0, 538}, 1800);
+    addProps(land, {{"tree", {-650, 1150}, 240}, {"tree-fir", {-480, 1150}, 200}, {"tree-blossom", {-350, 1120}, 180},
+                    {"tree-fir", {640, 1000}, 230}, {"tree", {660, 760}, 260}});
 
-    vignette::mob(land, 15, {400, 1010}, 120, "Walk");
-    vignette::mob(land, 3, {90, 1060}, 130, "Walk");
-    vignette::mob(land, 5, {270, 930}, 135, "Walk");
-    vignette::mob(land, 2, {420, 830}, 160, "Walk");
-    vignette::mob(land, 1, {180, 780}, 180, "Walk");
+    vignette::mob(land, 15, {420, 950}, 120, "Walk");
+    vignette::mob(land, 3, {60, 1070}, 135, "Walk");
+    vignette::mob(land, 5, {270, 900}, 135, "Walk");
+    vignette::mob(land, 2, {410, 760}, 165, "Walk");
+    vignette::mob(land, 1, {190, 750}, 185, "Walk");
 
-    Object& hero = vignette::hero(land, {-290, 760}, 1.05F);
+    Object& hero = vignette::hero(land, {-310, 720}, 1.05F);
     // On his raised paw, in cells from the shoulder.
-    sway(picture(*hero.child("arm"), "block-rainbow", {0.76F, 1.56F}, 1.25F).object(), 6);
-    addCannon(land, {30, 590});
-    addProps(land, {{"block-yellow", {230, 520}, 150},
-                    {"block-green", {385, 540}, 150},
-                    {"tower-red", {392, 660}, 170},
-                    {"bush", {-520, 420}, 240},
-                    {"bush", {540, 300}, 220},
-                    {"bush", {-500, 60}, 260},
-                    {"rock", {480, 90}, 150}});
+    sway(picture(*hero.child("arm"), "block-rainbow", {0.98F, 1.56F}, 1.2F).object(), 6).transform.localRotation = -10;
+    addCannon(land, {10, 540});
+    addProps(land, {{"block-yellow", {200, 510}, 140}, {"tower-red", {370, 540}, 190}, {"bush", {-520, 400}, 240},
+                    {"bush", {540, 300}, 220}, {"bush", {-500, 60}, 260}, {"rock", {480, 90}, 150}});
 }
 
 }  // namespace qx

@@ -1,0 +1,143 @@
+#include "gallery/exhibits.hpp"
+
+#include "ads/ads_manager.hpp"
+#include "drive/driver.hpp"
+#include "play/level.hpp"
+#include "screens/game_access.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+namespace {
+
+Ui& ui() {
+    return *Ui::inst;
+}
+
+/// The map of a player who has won every level before `next`.
+void openMap(Driver& driver, int next = 16) {
+    for (int i = 0; i <= next; ++i) {
+        LevelStat& level = progress().levelsArraySave[static_cast<std::size_t>(i)];
+        level.locked = false;
+        level.completed = i < next;
+        level.stars = level.completed ? 1 + i % kMostStars : 0;
+    }
+    progress().life = 3;
+    progress().gold = 1280;
+    progress().exp = 1520;
+    progress().savedRewardTime = driver.localTime();
+    game().currentLevelNo = next;
+    driver.tap("ClickStart");
+    driver.wait(3);
+}
+
+/// The first entry of the level table from `from` on that has this type or template.
+int firstLevel(std::string_view kind, int from = 6) {
+    const auto& levels = progress().levelsArraySave;
+    const auto match = [kind](const LevelStat& level) { return level.type == kind || level.id == kind; };
+    return static_cast<int>(std::find_if(levels.begin() + from, levels.end(), match) - levels.begin());
+}
+
+void play(Driver& driver, int index, std::string_view bonus = bonus_id::kNone) {
+    openMap(driver, index);
+    progress().levelsArraySave[static_cast<std::size_t>(index)].bonus = bonus;
+    ui().ChangeStat(screen_id::kLevel);
+    driver.wait(9);
+}
+
+void win(Driver& driver, int index) {
+    play(driver, index);
+    ui().debug_Win();
+    driver.wait(index == firstLevel(level_type::kNormal) ? 3.2 : 2);
+}
+
+Exhibit onCover(std::string name, std::string_view button) {
+    return {std::move(name), [button](Driver& driver) { driver.tap(button); }};
+}
+
+Exhibit onMap(std::string name, std::function<void()> open) {
+    return {std::move(name), [open = std::move(open)](Driver& driver) {
+                openMap(driver);
+                open();
+                driver.wait(1);
+            }};
+}
+
+Exhibit overlay(std::string_view state) {
+    return onMap(std::string(state), [state] { ui().ChangeStat(state, false); });
+}
+
+Exhibit inLevel(std::string name, std::function<void()> open) {
+    return {std::move(name), [open = std::move(open)](Driver& driver) {
+                play(driver, firstLevel(level_type::kNormal), bonus_id::kT2Color);
+                open();
+                driver.wait(0.5);
+            }};
+}
+
+void addTutorials(std::vector<Exhibit>& exhibits) {
+    for (int no = 1; no < 20; ++no) {
+        const std::string number = (no < 10 ? "0" : "") + std::to_string(no);
+        exhibits.push_back({"tutorial-" + number, [no](Driver& driver) {
+                                play(driver, 0);
+                                ui().ShowTutorialIngame(no);
+                                driver.wait(2);
+                            }});
+    }
+    for (const int no : {1, 2, 8})
+        exhibits.push_back({"chip-" + std::to_string(no), [no](Driver& driver) {
+                                play(driver, 0);
+                                ui().ShowTutorialIngame(no);
+                                driver.wait(2);
+                                ui().HideTutorialIngame();
+                            }});
+}
+
+}  // namespace
+
+std::vector<Exhibit> allExhibits() {
+    std::vector<Exhibit> exhibits{
+        {"cover", [](Driver&) {}},
+        onCover("about", "ShowAbout:true"),
+        onCover("rate", "ShowRate"),
+
+        {"map-start", [](Driver& driver) { openMap(driver, 0); }},
+        {"map", [](Driver& driver) { openMap(driver); }},
+        {"map-second", [](Driver& driver) { openMap(driver, 150); }},
+        onMap("map-pause", [] { ui().pause(true); }),
+        onMap("ladder", [] { ui().ChangeStat(screen_id::kLevelUp); }),
+        overlay(screen_id::kSpin),
+        onMap("spin-help", [] { ui().BackToSpin(), ui().ShowSpinHelp(true); }),
+        overlay(screen_id::kShop),
+        overlay(screen_id::kNoMoney),
+        overlay(screen_id::kRestoreLife),
+        onMap("daily", [] { progress().savedReward = 3, ui().ShowDayReward(true); }),
+        onMap("notice", [] { ui().ShowYesNo("noads"); }),
+        onMap("advert", [] { game().adsManager->ShowRewarded(after_ads::kGetCoins); }),
+
+        {"level-first", [](Driver& driver) { play(driver, 0); }},
+        {"level-meadow", [](Driver& driver) { play(driver, firstLevel(level_template_id::kGreen)); }},
+        {"level-frost", [](Driver& driver) { play(driver, firstLevel(level_template_id::kBlue)); }},
+        {"level-ember", [](Driver& driver) { play(driver, firstLevel(level_template_id::kRed)); }},
+        {"level-boss", [](Driver& driver) { play(driver, firstLevel(level_type::kBoss)); }},
+        {"level-bowling", [](Driver& driver) { play(driver, firstLevel(level_type::kBowling, 30)); }},
+        inLevel("hud", [] { ui().UpdateStarsUi(1, 3, 5), ui().AddExp(40); }),
+        inLevel("level-shop", [] { ui().openShop(); }),
+        inLevel("pause", [] { ui().pause(true); }),
+        inLevel("leave", [] { ui().pause(true), ui().ShowYesNo("exitLevelQuestion"); }),
+
+        {"win-first", [](Driver& driver) { win(driver, 0); }},
+        {"win", [](Driver& driver) { win(driver, firstLevel(level_type::kNormal)); }},
+        {"win-boss", [](Driver& driver) { win(driver, firstLevel(level_type::kBoss)); }},
+        {"win-bowling", [](Driver& driver) { win(driver, firstLevel(level_type::kBowling)); }},
+        {"tooltip",
+         [](Driver& driver) {
+             win(driver, firstLevel(level_type::kBoss));
+             driver.touch(TouchPhase::Began, ui().bonusWindow->descendant("picture")->transform.position());
+         }},
+        inLevel("lose", [] { currentLevel()->lose(0); }),
+    };
+    addTutorials(exhibits);
+    return exhibits;
+}
+
+}  // namespace qx
