@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qx {
+
+class Engine;
+struct LevelTemplates;
+struct World;
+
+/// Fills in a world's tile, jump tile and stop marker, and their sprite sets.
+void addGroundTemplates(LevelTemplates& templates, Engine& engine, const World& world);
+
+}  // namespace qx

@@ -1,0 +1,136 @@
+#include "scene/level/tray.hpp"
+
+#include "platform/animation/animator.hpp"
+#include "platform/engine.hpp"
+#include "platform/input/physics.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+#include "platform/view/sprite_renderer.hpp"
+#include "play/blocks/block_queue.hpp"
+#include "play/blocks/editor_shop_btn.hpp"
+#include "play/blocks/ingame_shop_btn.hpp"
+#include "play/effects/self_deactivate.hpp"
+#include "play/field/field_geometry.hpp"
+#include "play/level_scenery.hpp"
+#include "scene/looks/effect_looks.hpp"
+#include "scene/looks/motion.hpp"
+#include "scene/ui_kit/style.hpp"
+
+// The tray's origin is the middle of its row of slots, and the field is six of its units wide.
+namespace qx {
+namespace {
+
+using enum Channel;
+using looks::kUnit;
+using looks::Motion;
+
+/// In the background. At this height it meets the slots of fields of every width.
+constexpr Vec2 kTrayPlace{3, -10.075f};
+/// Over blocks that slide in from below, under those in the queue. The count stands in front of its booster.
+constexpr int kTrayOrder = -1;
+constexpr int kCountOrder = 199;
+
+float slotX(int position) {
+    const FieldGeometry model{.fieldNoLenX = 6};
+    return model.slotPosition(position).x - kTrayPlace.x;
+}
+
+Object& addAt(Object& parent, std::string_view name, Vec2 position, float scale = 1) {
+    Object& object = parent.addChild(name);
+    object.transform.localPosition = position;
+    object.transform.localScale = Vec2(scale);
+    return object;
+}
+
+Object& addPicture(Object& parent, std::string_view drawing, Vec2 position, float scale = 1) {
+    Object& object = addAt(parent, drawing, position, scale);
+    object.add<SpriteRenderer>(parent.engine().sprite(drawing));
+    return object;
+}
+
+void addLoop(Object& object, std::string_view name, const Clip& clip) {
+    object.add<Animator>(object.engine().shared(name, [&] { return AnimationSet{{clip}, clip.name}; }));
+}
+
+void addCabinet(Object& body) {
+    Object& cabinet = addAt(body, "cabinet", {0, -0.5f});
+    cabinet.transform.size = Vec2(864, 260) * kUnit;
+    cabinet.add<Image>(body.engine().sprite("tray-cabinet")).borderScale = kUnit;
+    addPicture(body, "tray-pipe", {1.72f, -0.66f});
+    addPicture(body, "tray-chimney", {3.06f, 0.3f});
+    addLoop(addPicture(body, "tray-gear", {-1.02f, -1.02f}, 0.9f), "big gear", Motion::loop("turn", 8).spin("", 360));
+    addLoop(addPicture(body, "tray-gear", {-1.44f, -0.94f}, 0.6f), "small gear",
+            Motion::loop("turn", 8).spin("", -360));
+}
+
+AnimationSet slotAnimations() {
+    Motion open = Motion::once(cube_state::kOpen, 0.6f);
+    open.keys("light", Opacity, {{0, 0}, {0.3f, 1}, {0.6f, 0.6f}});
+    open.keys("frame", Scale, {{0.25f, 1}, {0.4f, 1.06f}, {0.6f, 1}});
+    return {.clips = {Motion::once(cube_state::kIdle, 0.1f).hold("light", Opacity, 0), open},
+            .initial = std::string(cube_state::kIdle)};
+}
+
+Animator& addSlot(Object& body, int position) {
+    Object& slot = addAt(body, "slot", {slotX(position), 0});
+    addCutOut(slot, body.engine().sprite("tray-slot"));
+    return slot.add<Animator>(body.engine().shared("tray slot", slotAnimations));
+}
+
+void addBoosterBox(Object& tray, Object& body, IngameShopBtn& box) {
+    const Vec2 centre{slotX(BlockQueue::kBoosterSlot), 0};
+    addSlot(body, BlockQueue::kBoosterSlot);
+    box.lockIcon = addPicture(body, "icon-lock", centre, 0.8f);
+    box.shopIcon = addPicture(body, "icon-shop", centre, 0.95f);
+    addLoop(*box.shopIcon, "shop icon", Motion::loop("beckon", 1.6f).swing("", Scale, 0.04f));
+    box.shopIcon->setActive(false);
+
+    Object& count = addAt(tray, "count", centre + Vec2(0, -0.74f));
+    count.add<SortingGroup>(SortingLayer::Top, kCountOrder);
+    addCutOut(count, tray.engine().sprite("tray-count"));
+    box.numClosed = count.child("cover");
+    Object& number = count.addChild("number");
+    number.transform.size = {0.52f, 0.42f};
+    box.text = number.add<Label>(TextStyle{.size = 0.33f, .color = kit::kInk});
+    number.setActive(false);
+}
+
+Object& addSteam(Object& tray, Effect effect, Vec2 position) {
+    Object& steam = addAt(tray, "steam", position);
+    steam.setActive(false);
+    steam.add<SortingGroup>(SortingLayer::Top, kTrayOrder);
+    steam.add<SelfDeactivate>().selfdeactivate_in = kEffectLength;
+    dressEffect(steam, effect);
+    return steam;
+}
+
+void addDial(Object& tray, Object& body, IngameShopBtn& box) {
+    Object& dial = addAt(body, "dial", {0, -0.93f}, 0.9f);
+    addCutOut(dial, tray.engine().sprite("tray-dial"));
+    box.arrow = dial.child("needle");
+    box.arrow->transform.localRotation = 114;
+    box.steamEffect = addSteam(tray, Effect::Steam, {0.5f, -0.9f});
+    box.bigSteamEffect = addSteam(tray, Effect::BigSteam, {3.06f, 0.95f});
+}
+
+}  // namespace
+
+void addTray(Object& bg, LevelScenery& scenery) {
+    Object& tray = addAt(bg, "tray", kTrayPlace);
+    IngameShopBtn& box = tray.add<IngameShopBtn>();
+    Object& body = tray.addChild("body");
+    body.add<SortingGroup>(SortingLayer::Top, kTrayOrder);
+    addCabinet(body);
+    for (int position = BlockQueue::kFirstColorSlot; position <= BlockQueue::kLastSlot; ++position)
+        box.cubes.at(static_cast<std::size_t>(position - BlockQueue::kFirstColorSlot)) = addSlot(body, position);
+    addBoosterBox(tray, body, box);
+    addDial(tray, body, box);
+
+    Object& hotSpot = addAt(tray, "shop hot-spot", {slotX(BlockQueue::kBoosterSlot), 0});
+    hotSpot.add<Collider>(Vec2(1.35f));
+    scenery.shopHotSpot = hotSpot.add<EditorShopBtn>();
+    scenery.boosterBox = box;
+    scenery.bgBottomItems.emplace_back(tray);
+}
+
+}  // namespace qx
