@@ -1,0 +1,67 @@
+#include "drive/level_commands.hpp"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/game_manager.hpp"
+#include "drive/arguments.hpp"
+#include "drive/bot.hpp"
+#include "drive/driver.hpp"
+#include "drive/level_hand.hpp"
+#include "play/blocks/field_blocks.hpp"
+#include "play/field/field.hpp"
+#include "play/level.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+
+using Json = nlohmann::ordered_json;
+
+Level& startLevel(Driver& driver, int index, std::string_view bonus) {
+    LevelManager& progress = *GameManager::inst->levelManager;
+    if (index < 0 || index >= static_cast<int>(progress.levelsArraySave.size())) throw DriveError("no such level");
+    if (bonus != bonus_id::kNone && bonusPictureIndex(bonus) == 0) throw DriveError("no such bonus");
+    // The save is loaded in the first frame.
+    if (!progress.started()) driver.step();
+    // First, since a level that has just been won reports to the entry that is current.
+    progress.RemoveCurrentLevel();
+
+    GameManager::inst->currentLevelNo = index;
+    progress.levelsArraySave[static_cast<std::size_t>(index)].bonus = bonus;
+    progress.life = std::max(progress.life, 1);
+    Ui::inst->ChangeStat(screen_id::kLevel);
+    driver.step();
+    return runningLevel();
+}
+
+namespace level_command {
+
+void level(Driver& driver, Arguments& arguments, Json& /*answer*/) {
+    const int index = arguments.integer();
+    startLevel(driver, index, arguments.wordOr(bonus_id::kNone));
+}
+
+void drop(Driver& driver, Arguments& arguments, Json& answer) {
+    const int slot = arguments.integer();
+    answer["used"] = dropBlock(driver, slot, arguments.integer());
+}
+
+void place(Driver& /*driver*/, Arguments& arguments, Json& answer) {
+    const int column = arguments.integer();
+    const int row = arguments.integer();
+    const std::string request = arguments.word();
+    const Level& level = runningLevel();
+    if (!level.field().contains(row == FieldBlocks::kSlideIn ? 0 : row, column))
+        throw DriveError("the field has no such cell");
+    answer["placed"] = level.blocks().addNewBlock(column, row, request, FieldBlocks::kNewOrder, true);
+}
+
+void bot(Driver& driver, Arguments& arguments, Json& answer) {
+    const double seconds = arguments.seconds();
+    if (arguments.wordOr("random") != "random") throw DriveError("expected random");
+    answer["drops"] = runBot(driver, randomStrategy(driver.options.seed + driver.engine().time().frame), seconds);
+}
+
+}  // namespace level_command
+}  // namespace qx
