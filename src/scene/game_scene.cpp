@@ -1,15 +1,17 @@
 #include "scene/game_scene.hpp"
 
 #include "platform/engine.hpp"
+#include "scene/level/level_templates.hpp"
 #include "scene/root_object.hpp"
 #include "scene/windows/advert_card.hpp"
 #include "scene/windows/screens.hpp"
+#include "screens/ui.hpp"
 
 namespace qx {
 
 void buildGame(Engine& engine) {
     engine.loadScene("Main", [](Engine& game) {
-        addRootObject(game, {});
+        addRootObject(game, levelTemplates(game, []() -> LevelScreens& { return *Ui::inst; }));
         buildScreens(game);
         buildAdvertCard(game);
     });

@@ -114,7 +114,8 @@ std::string LevelFixture::gridFault() {
 
     for (const Handle<Block>& block : played.blocks().blocksArray) {
         if (!block) return "a destroyed block is still listed";
-        if (cellsOf(CellStat::Block, block->id) != 1) return "block " + std::to_string(block->id) + " is not in one cell";
+        if (cellsOf(CellStat::Block, block->id) != 1)
+            return "block " + std::to_string(block->id) + " is not in one cell";
     }
     const std::vector<int> crushedBefore = std::exchange(crushed_, {});
     for (const Handle<Enemy>& mob : played.mobs().mobsArray) {

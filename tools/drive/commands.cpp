@@ -4,6 +4,7 @@
 
 #include "drive/arguments.hpp"
 #include "drive/driver.hpp"
+#include "drive/level_commands.hpp"
 #include "drive/state_dump.hpp"
 #include "headless/picture.hpp"
 
@@ -53,14 +54,18 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"wait", wait},            //
-    {"tap", tap},              //
-    {"touch", touch},          //
-    {"away", away},            //
-    {"relaunch", relaunch},    //
-    {"shot", shot},            //
-    {"catalogue", catalogue},  //
-    {"state", state},          //
+    {"wait", wait},                   //
+    {"tap", tap},                     //
+    {"touch", touch},                 //
+    {"level", level_command::level},  //
+    {"drop", level_command::drop},    //
+    {"place", level_command::place},  //
+    {"bot", level_command::bot},      //
+    {"away", away},                   //
+    {"relaunch", relaunch},           //
+    {"shot", shot},                   //
+    {"catalogue", catalogue},         //
+    {"state", state},                 //
 };
 
 const Command& commandNamed(const std::string& name) {

@@ -31,8 +31,9 @@ Json dumpCells(const Level& level) {
     Json array = Json::array();
     for (const gameFieldItem& cell : level.field().gameField()) {
         if (cell.isEmpty()) continue;
-        Json entry{{"x", cell.x},     {"y", cell.y},      {"stat", static_cast<int>(cell.stat)},
-                   {"statID", cell.statID}, {"type", nullptr}, {"color", nullptr}, {"life", nullptr}};
+        Json entry{{"x", cell.x},           {"y", cell.y},     {"stat", static_cast<int>(cell.stat)},
+                   {"statID", cell.statID}, {"type", nullptr}, {"color", nullptr},
+                   {"life", nullptr}};
         if (const Block* block = level.blocks().at(cell.y, cell.x))
             entry.update({{"type", block->type}, {"color", block->color}, {"life", block->life()}});
         if (const Enemy* mob = cell.holdsMob() ? level.mobs().find(cell.statID) : nullptr)
@@ -71,8 +72,9 @@ Json dumpLevel(const Level& level) {
     dump["blocksArray"] = listOf(level.blocks().blocksArray, idOf);
     dump["mobsArray"] = listOf(level.mobs().mobsArray, idOf);
     dump["boss"] = boss ? Json{{"life", boss->life}, {"currentStep", boss->currentStep}} : Json();
-    dump["bossPathArray"] =
-        listOf(level.boss().bossPathArray, [](const gameFieldItem& cell) { return Json{{"x", cell.x}, {"y", cell.y}}; });
+    dump["bossPathArray"] = listOf(level.boss().bossPathArray, [](const gameFieldItem& cell) {
+        return Json{{"x", cell.x}, {"y", cell.y}};
+    });
     return dump;
 }
 

@@ -24,7 +24,8 @@ Level& runningLevel() {
 bool dropBlock(Headless& game, int slot, int column) {
     const Level& level = runningLevel();
     const FieldGeometry& geometry = level.geometry();
-    if (slot < BlockQueue::kBoosterSlot || slot > BlockQueue::kLastSlot) throw DriveError("expected a slot from 1 to 4");
+    if (slot < BlockQueue::kBoosterSlot || slot > BlockQueue::kLastSlot)
+        throw DriveError("expected a slot from 1 to 4");
     if (column < 0 || column >= geometry.fieldNoLenX) throw DriveError("the field has no such column");
     const Handle<Block> block = level.queue().blockIn(slot);
     if (!block || !block->touchable) throw DriveError("that slot holds no block that can be lifted");

@@ -7,8 +7,10 @@
 #include "core/game_manager.hpp"
 #include "drive/catalogue_dump.hpp"
 #include "drive/driver.hpp"
+#include "drive/level_dump.hpp"
 #include "drive/progress_dump.hpp"
 #include "platform/scene/scene.hpp"
+#include "play/level.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -28,6 +30,8 @@ Json takeState(Driver& driver) {
     state["log"] = std::exchange(driver.logLines, {});
     state["objects"] = engine.scene().objectCount();
     state["progress"] = dumpProgress(*GameManager::inst->levelManager);
+    const Level* level = GameManager::inst->ReturnCurrentLevel();
+    state["level"] = level ? dumpLevel(*level) : Json();
     return state;
 }
 

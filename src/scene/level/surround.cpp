@@ -65,8 +65,8 @@ void layOutSurround(Object& level, const FieldGeometry& geometry, const World& w
     const Vec2 top = geometry.returnPosition(-0.5f, halfWidth - 0.5f);
     const Vec2 halfView{geometry.camHalfWidth, geometry.camHalfHeight};
     const Vec2 viewCentre = geometry.topLeftPosition + Vec2(halfView.x, -halfView.y);
-    const Rect view =
-        Rect::around((viewCentre - top) / geometry.fieldBlockSize, 2 * kWidestView * halfView / geometry.fieldBlockSize);
+    const Rect view = Rect::around((viewCentre - top) / geometry.fieldBlockSize,
+                                   2 * kWidestView * halfView / geometry.fieldBlockSize);
 
     Object& surround = level.addChild("surround");
     surround.transform.setPosition(top);

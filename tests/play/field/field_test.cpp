@@ -89,9 +89,10 @@ TEST(Shift, ComesToRestInEveryColumnWithoutLosingABlockOrMovingABarrier) {
         for (std::size_t row = 0; row < before.size(); ++row) {
             const char c = before[row];
             const auto copies = std::count(after.begin(), after.end(), c);
-            if (c == '#' || c == '0') ASSERT_EQ(after[row], c) << before;
-            if (std::islower(c)) ASSERT_EQ(copies, 1) << before;
-            if (std::isupper(c)) ASSERT_LE(copies, 1) << before;
+            const bool kept = std::islower(c)   ? copies == 1
+                              : std::isupper(c) ? copies <= 1
+                                                : c == '.' || after[row] == c;
+            ASSERT_TRUE(kept) << before << " became " << after;
         }
     }
 }
