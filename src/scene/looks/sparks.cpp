@@ -186,6 +186,8 @@ ParticleSettings& Sparks::layer(std::string_view sprite, ParticleSettings settin
         settings.rate = static_cast<float>(std::exchange(settings.burst, 0));
         settings.loop = true;
         settings.trail = true;
+    } else if (settings.rate == 0) {
+        settings.duration = 0;
     }
     Object& child = effect_->addChild(tinted_ ? kTintedPart : sprite);
     child.transform.localPosition = place_;
