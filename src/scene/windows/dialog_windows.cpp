@@ -62,7 +62,7 @@ void buildRestoreLifeWindow(Object& root, bool withAdvert) {
             step * -8;
     }
     pulse(picture(well, "heart", {}, 210).object(), 0.08F, 0.9F);
-    text(top, "life_text", onPaper(46), {0, -510}, {640, 130});
+    text(top, "life_text", onPaper(46), {0, -506}, {500, 130});
 
     offer.coinsBtn =
         button(top, {"DoRestoreCoins", [&offer] { offer.DoRestoreCoins(); }}, {.hue = Hue::Orange, .at = {0, -672}});
@@ -103,7 +103,7 @@ void buildAboutWindow(Object& root, Ui& ui) {
                                                                                             ui.ShowAbout(false);
                                                                                         }}});
     cutOut(page, "logo", {0, 366}, 0.56F);
-    text(page, "about_text", onPaper(44), {0, 150}, {600, 130});
+    text(page, "about_text", onPaper(44), {0, 140}, {470, 130});
 
     struct Link {
         std::string_view key;

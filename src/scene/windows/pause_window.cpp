@@ -41,7 +41,7 @@ void buildPauseButton(Object& root, Ui& ui) {
     Object& inLevel = roundButton(corner, setPause(ui, true), Hue::Blue, "glyph-pause", {-68, -68}, 108);
     Object& onMap = roundButton(corner, setPause(ui, true), Hue::Blue, "glyph-gear", {-76, -kTopBarHeight - 76}, 116);
     root.add<ShownWhile>(inLevel, [&ui] { return ui.stat == screen_id::kLevel; });
-    root.add<ShownWhile>(onMap, [&ui] { return ui.stat != screen_id::kLevel; });
+    root.add<ShownWhile>(onMap, [&ui] { return ui.stat == screen_id::kLevelSelect; });
 }
 
 void buildPauseWindow(Object& root, Ui& ui) {
@@ -49,6 +49,13 @@ void buildPauseWindow(Object& root, Ui& ui) {
     auto& pause = root.add<PauseWindow>();
     Object& page =
         window(root, {.titleId = "pause_title", .size = {860, 950}, .at = {0, -40}, .close = setPause(ui, false)});
+
+    // On the map nothing stands still, so there the window goes by another title.
+    Label& title = *page.find<Label>();
+    const Transform& place = title.transform();
+    Label& otherTitle = text(*title.object().parent(), "settings_title", title.style(), place.localPosition, place.size);
+    root.add<ShownWhile>(title.object(), [&ui] { return ui.stat == screen_id::kLevel; });
+    root.add<ShownWhile>(otherTitle.object(), [&ui] { return ui.stat != screen_id::kLevel; });
 
     Object& well = plate(page, "well", {0, 170}, {640, 300}).object();
     pause.soundBtn = roundButton(well, {"PauseMuteSound", [&pause] { pause.PauseMuteSound(); }}, Hue::Blue,
@@ -63,7 +70,7 @@ void buildPauseWindow(Object& root, Ui& ui) {
     const Action back{"OnBackClick", [&pause] { pause.OnBackClick(); }};
     pause.mapBtn = button(page, back, {.hue = Hue::Orange, .textId = "pause_map", .icon = "glyph-map", .at = {0, -86}});
     pause.backBtn =
-        button(page, back, {.hue = Hue::Orange, .textId = "pause_back", .icon = "glyph-back", .at = {0, -86}});
+        button(page, back, {.hue = Hue::Orange, .textId = "pause_back", .icon = "glyph-home", .at = {0, -86}});
     button(page, {"OnCloseClick", [&pause] { pause.OnCloseClick(); }},
            {.textId = "continue", .icon = "glyph-play", .at = {0, -256}});
 

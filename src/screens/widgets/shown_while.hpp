@@ -12,6 +12,9 @@ class ShownWhile : public Component {
 public:
     ShownWhile(Object& target, std::function<bool()> condition) : target_(target), condition_(std::move(condition)) {}
 
+    void onEnable() override {
+        if (started()) refresh();
+    }
     void onFirstFrame() override { refresh(); }
     void onFrame(float /*deltaTime*/) override { refresh(); }
 
