@@ -79,6 +79,10 @@ int Engine::advance(double seconds) {
     return steps;
 }
 
+double Engine::secondsToNextStep() const {
+    return (1 - parts_->stepsOwed) / kStepsPerSecond;
+}
+
 void Engine::step() {
     ++time_.frame;
     time_.delta = kStep * time_.scale;

@@ -63,6 +63,8 @@ public:
     void loadScene(std::string name, std::function<void(Engine&)> build);
     /// Takes the steps that so much real time is worth and returns their number. After a stall it catches up a few.
     int advance(double seconds);
+    /// From the moment that the last advance reached.
+    double secondsToNextStep() const;
     void step();
     void draw(DrawList& list);
     /// Queues an event of the one finger; a step takes one.

@@ -49,5 +49,6 @@ class Pages:
 
         (self.folder / f"{name}.png").write_bytes(cached(__file__, page.tobytes(), lambda: encode(page)))
         self.index.append(("page", f"{name}.png", WIDTH, height, page.shape[2]))
+        self.index.append(("file", f"{name}.png"))
         self.count += 1
         return self.count - 1, [(x + MARGIN, y + MARGIN) for x, y in corners]

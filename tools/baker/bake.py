@@ -15,6 +15,7 @@ def main(sources, output):
     sprites.bake(sources / "sprites", pages, index)
     fonts.bake(sources / "alltexts.xml", pages, index)
     shutil.copyfile(sources / "alltexts.xml", output / "alltexts.xml")
+    index.append(("file", "alltexts.xml"))
     (output / "index.txt").write_text("".join(" ".join(map(str, line)) + "\n" for line in index))
 
 

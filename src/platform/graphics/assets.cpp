@@ -81,6 +81,11 @@ void readGlyph(Words& words, std::span<const Page> pages, Font& font) {
         advance, {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}, placement.uv, placement.page};
 }
 
+void requireFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) throw AssetError("The asset " + path.string() + " is missing");
+}
+
 std::size_t fontIndex(std::string_view name) {
     const auto* found = std::find(kFontNames.begin(), kFontNames.end(), name);
     if (found == kFontNames.end()) throw AssetError("There is no font " + std::string(name));
@@ -108,6 +113,8 @@ Assets::Assets(std::filesystem::path folder) : index_(std::make_unique<Index>())
         const std::string_view kind = words.word();
         if (kind == "page")
             index.pages.push_back(Page{std::string(words.word()), words.integer(), words.integer(), words.integer()});
+        else if (kind == "file")
+            requireFile(index.folder / words.word());
         else if (kind == "sprite")
             index.sprites.push_back(readSprite(words, index.pages));
         else

@@ -18,17 +18,17 @@ namespace qx {
 namespace {
 
 constexpr const char* kVertexShader = R"(
-uniform vec2 screen;
+uniform vec3 screen;  // Its size, and the window pixels to one of its own.
 attribute vec2 position, texel;
 attribute vec4 color, flash, mode;
 varying vec2 vTexel;
 varying vec4 vColor, vFlash, vMode;
 void main() {
-    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / screen.xy * 2.0 - 1.0, 0.0, 1.0);
     vTexel = texel;
     vColor = vec4(color.rgb, mode.y) * color.a;
     vFlash = flash;
-    vMode = mode * vec4(255.0, 1.0, 1.0, 255.0);
+    vMode = mode * vec4(255.0, 1.0, 1.0, 255.0 * screen.z);
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -46,7 +46,7 @@ void main() {
     else if (vMode.x < 1.5) texel = texture2D(pages[1], vTexel);
     else if (vMode.x < 2.5) texel = texture2D(pages[2], vTexel);
     else texel = texture2D(pages[3], vTexel);
-    if (vMode.w > 0.5) texel = vec4(clamp((texel.r - vMode.z) * vMode.w + 0.5, 0.0, 1.0));
+    if (vMode.w > 0.0) texel = vec4(clamp((texel.r - vMode.z) * vMode.w + 0.5, 0.0, 1.0));
     texel.rgb = mix(texel.rgb, vFlash.rgb * texel.a, vFlash.a);
     gl_FragColor = texel * vColor;
 })";
@@ -125,7 +125,7 @@ int Renderer::draw(const DrawList& list, const Rect& viewport) {
     glClearColor(list.background().r, list.background().g, list.background().b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    glUniform2f(screenUniform_, list.screenSize().x, list.screenSize().y);
+    glUniform3f(screenUniform_, list.screenSize().x, list.screenSize().y, viewport.size().y / list.screenSize().y);
 
     for (const Batch& batch : list.batches()) {
         for (std::size_t slot = 0; slot < Batch::kMostPages; ++slot) {
