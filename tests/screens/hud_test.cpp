@@ -36,7 +36,7 @@ Rect onScreen(const Object& object) {
 
 TEST(Hud, ShowsWhatEachTypeOfLevelHas) {
     GameOnCover app;
-    app.startLevel(6);
+    app.startLevel(kPlainLevel);
     app.ui().SetupIngameInterface("boss", 0, 11, 0, 0, -1);
     EXPECT_EQ(starRow(), "");
     EXPECT_THAT(app.texts(), testing::Not(testing::Contains(testing::HasSubstr("/"))));
@@ -46,12 +46,12 @@ TEST(Hud, ShowsWhatEachTypeOfLevelHas) {
     EXPECT_TRUE(app.shows("2/12"));
     app.ui().SetupIngameInterface("normal", 0, 13, 0, 0, 4);
     EXPECT_EQ(starRow(), "_..");
-    EXPECT_TRUE(app.shows("0/13") && app.shows("Level 6"));
+    EXPECT_TRUE(app.shows("0/13") && app.shows("Level 7"));
 }
 
 TEST(Hud, StarsFillOneAfterAnotherAndAreLostTogether) {
     GameOnCover app;
-    app.startLevel(6);
+    app.startLevel(kPlainLevel);
     Ui& ui = app.ui();
     ui.UpdateStarsUi(0, 3, 4);
     EXPECT_FLOAT_EQ(hud().star1->bar->get<Image>()->fillAmount, 0.6F);
@@ -73,7 +73,7 @@ TEST(Hud, StarsFillOneAfterAnotherAndAreLostTogether) {
 
 TEST(TutorialPanels, HoldTheLevelUntilClosedAndSomeLeadOn) {
     GameOnCover app;
-    const Level& level = app.startLevel(6);
+    const Level& level = app.startLevel(kPlainLevel);
     app.ui().ShowTutorialIngame(0, {300, 100});
     EXPECT_FALSE(level.gamePaused);
     app.ui().ShowTutorialIngame(7);
@@ -96,7 +96,7 @@ TEST(TutorialPanels, HoldTheLevelUntilClosedAndSomeLeadOn) {
 
 TEST(TutorialPanels, NothingFollowsOnceTheLevelIsGone) {
     GameOnCover app;
-    app.startLevel(6);
+    app.startLevel(kPlainLevel);
     app.ui().ShowTutorialIngame(10);
     app.ui().HideTutorialIngame();
     // A restart refused for want of a life removes the level without ending the delayed calls.
@@ -110,7 +110,7 @@ TEST(TutorialPanels, ChipsStayOnTheScreenClearOfTheHudAndLetTouchesThrough) {
     for (const HeadlessOptions& device : {HeadlessOptions{.size = {720, 1280}}, HeadlessOptions{.size = {768, 1024}},
                                           HeadlessOptions{.size = {720, 1680}, .notch = {.top = 90}}}) {
         GameOnCover app(device);
-        app.startLevel(6);
+        app.startLevel(kPlainLevel);
         const float hudFoot = std::min(onScreen(*hud().eneTxt_mc).min.y, onScreen(*hud().prizeImage).min.y);
         for (const int no : {1, 2, 3, 4, 6, 7, 8}) {
             SCOPED_TRACE("panel " + std::to_string(no) + " at height " + std::to_string(device.size.y));

@@ -51,7 +51,7 @@ TEST(Lives, TheTimerStandsStillOnlyWhileALevelIsPaused) {
         return counted;
     };
     EXPECT_EQ(countedWhilePaused(), 3);
-    app.startLevel(6);
+    app.startLevel(kPlainLevel);
     EXPECT_EQ(countedWhilePaused(), 0);
 }
 
@@ -87,7 +87,7 @@ TEST(Lives, WithoutAdvertsNoWindowOffersOne) {
     app.press("ChangeStatBack");
     app.press("ChangeStatButDontCloseCurrent:noMoney");
     EXPECT_THAT(app.buttons(), testing::UnorderedElementsAre("ShowShop", "ChangeStatBack"));
-    app.startLevel(6).lose(0);
+    app.startLevel(kPlainLevel).lose(0);
     app.wait(1);
     EXPECT_THAT(app.buttons(), testing::ElementsAre("ChangeStatLevelSelectAndShowAds"));
 }

@@ -31,7 +31,7 @@ TEST(Navigation, BackClosesTheOverlayOrStepsBackFromTheBaseScreen) {
         GameOnCover app;
         Ui& ui = app.ui();
         app.openMap();
-        game().currentLevelNo = 6;
+        game().currentLevelNo = kPlainLevel;
         ui.ChangeStat(c.base);
         if (!c.overlay.empty()) ui.ChangeStat(c.overlay, false);
         app.wait(3);
@@ -68,7 +68,7 @@ TEST(Navigation, TheMapIsChosenByProgressEvenWithoutTheStartButton) {
 
 TEST(Navigation, ARestartWithoutALifeLeavesScreensThatStillWork) {
     GameOnCover app;
-    app.startLevel(6);
+    app.startLevel(kPlainLevel);
     progress().life = 0;
     app.ui().ChangeStat("level");
     app.step();
@@ -85,7 +85,7 @@ TEST(Navigation, ARestartWithoutALifeLeavesScreensThatStillWork) {
 
 TEST(Navigation, TheShopHoldsALevelAndItsPlatesOnlyDisplay) {
     GameOnCover app;
-    const Level& level = app.startLevel(6);
+    const Level& level = app.startLevel(kPlainLevel);
     app.ui().openShop();
     app.wait(1);
     EXPECT_TRUE(level.gamePaused);

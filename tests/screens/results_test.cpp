@@ -52,7 +52,7 @@ TEST(Results, SoundsKeepTheirTimes) {
                        {"win", "win3_snd", 3.3}, {"winBoss", "winBonus", 0}, {"lose", "loosing", 2.5}};
     for (const Case& c : cases) {
         GameOnCover app;
-        showResult(app, c.state, 6, 3);
+        showResult(app, c.state, kPlainLevel, 3);
         const double opened = app.engine().time().unscaled;
         ASSERT_TRUE(app.waitUntil([&] { return app.timesHeard(c.sound) > 0; }, 5)) << c.sound;
         EXPECT_NEAR(app.engine().time().unscaled - opened, c.time, 0.04) << c.sound;
@@ -62,7 +62,7 @@ TEST(Results, SoundsKeepTheirTimes) {
 TEST(Results, OnlyEarnedStarsAreStampedAndLeavingCutsTheChimesShort) {
     GameOnCover app;
     const auto stamped = [&](const char* star) { return app.ui().winWindow->descendant(star)->transform.pose.opacity; };
-    showResult(app, "win", 6, 3);
+    showResult(app, "win", kPlainLevel, 3);
     app.wait(2);
     EXPECT_EQ(stamped("star1"), 1);
     EXPECT_EQ(stamped("star2"), 0);
@@ -70,7 +70,7 @@ TEST(Results, OnlyEarnedStarsAreStampedAndLeavingCutsTheChimesShort) {
     app.wait(3);
     EXPECT_EQ(app.timesHeard("win2_snd"), 0);
 
-    showResult(app, "win", 6, 2);
+    showResult(app, "win", kPlainLevel, 2);
     app.step();
     EXPECT_EQ(stamped("star1"), 0);
     app.wait(5);

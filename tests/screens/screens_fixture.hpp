@@ -14,6 +14,9 @@
 
 namespace qx {
 
+/// A normal level without tutorial panels.
+inline constexpr int kPlainLevel = 7;
+
 /// The whole game on its cover, ready to play.
 class GameOnCover : public Driver {
 public:

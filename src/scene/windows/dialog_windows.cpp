@@ -42,7 +42,7 @@ void buildRateWindow(Object& root) {
     Object& crest = buildQuestion(root);
     for (const float step : {-2.F, 2.F, -1.F, 1.F, 0.F}) {
         const float away = std::abs(step);
-        Image& star = picture(crest, "icon-star", {step * 128, 14 - away * away * 6}, 200 - away * 38);
+        Image& star = picture(crest, "big-star", {step * 128, 14 - away * away * 6}, 200 - away * 38);
         appear(star.object(), 0.3F + step * 0.07F).transform.localRotation = step * -9;
     }
 }

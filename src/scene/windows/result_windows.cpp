@@ -1,5 +1,4 @@
 #include "platform/animation/animator.hpp"
-#include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "play/effects/shadow_alpha.hpp"
 #include "scene/looks/block_looks.hpp"
@@ -28,7 +27,7 @@ constexpr Vec2 kWell{0, 132};
 constexpr Vec2 kWellSize{640, 236};
 constexpr Vec2 kUpperRow{0, -96};
 constexpr Vec2 kLowerRow{0, -266};
-constexpr Vec2 kCorner{372, -440};
+constexpr Vec2 kCorner{384, -452};
 
 /// What is added to `crest` stands behind the ribbon.
 struct ResultFrame {
@@ -53,7 +52,7 @@ ResultFrame winFrame(Object& root, std::string_view titleId) {
     sunburst(*root.child("light"), {}, 2100, rgb(0xFFC9A0));
     confetti(root, kCrest);
     const ResultFrame frame = resultFrame(root, titleId, Ribbon::Red);
-    twinkles(frame.crest, {0, 70}, {900, 340});
+    twinkles(frame.crest, {0, 70}, {900, 340}, 5);
     return frame;
 }
 
@@ -114,14 +113,14 @@ void addStars(Object& crest) {
         const Socket& socket = kSockets[star];
         Object& place = appear(group(crest, "socket", socket.at), 0.15F + 0.1F * static_cast<float>(star));
         place.transform.localRotation = socket.tilt;
-        picture(place, "icon-star-empty", {}, socket.size).color = rgb(0x9C86C8);
+        picture(place, "big-star-empty", {}, socket.size);
 
         Object& flash = group(place, starPart("flash", star));
         glow(flash, {}, socket.size * 1.7F, kCream);
         for (int spark = 0; spark < 10; ++spark)
             picture(flash, "twinkle", direction(36.F * static_cast<float>(spark)) * socket.size * 0.55F,
                     spark % 2 ? 30 : 48);
-        picture(place, "icon-star", {}, socket.size).object().name = starPart("star", star);
+        picture(place, "big-star", {}, socket.size).object().name = starPart("star", star);
     }
 }
 
@@ -141,21 +140,24 @@ void buildWinWindow(Object& root, Ui& ui) {
     bob(picture(friends, "avatar", {0, 4}, 210).object(), 8, 1.2F);
     text(page, "win_cheer", onPaper(54), kUpperRow + Vec2(0, 6), {540, 90});
 
+    button(page, toMap(ui), {.textId = "continue", .at = kLowerRow});
+
     auto& win = root.add<WinWindow>();
     win.texts = addWell(page);
     vignette::coins(*win.texts, {-140, 4});
-    win.bonus_txt = label(*win.texts, {}, outlined(136, kInk, kGold), {135, 4}, {290, 170});
+    TextStyle amount = outlined(140, kInk, kGold);
+    amount.outline = 0.07F;
+    win.bonus_txt = label(*win.texts, {}, amount, {135, 4}, {290, 170});
     win.ads_btn = button(page, watchAdvert(after_ads::kX2Win),
                          {.hue = Hue::Purple, .textId = "win_double", .icon = "icon-advert", .at = kUpperRow});
-    button(page, toMap(ui), {.textId = "continue", .at = kLowerRow});
     win.hand = tappingHand(*win.ads_btn, {272, 10});
-    vignette::dizzyMob(page, "mob-01-radish", kCorner, 240);
+    vignette::dizzyMob(page, "mob-01-radish", kCorner, 220);
 }
 
 void buildBossWinWindow(Object& root, Ui& ui) {
     const ResultFrame frame = winFrame(root, "winBoss_title");
     Object& page = frame.page;
-    appear(vignette::dizzyMob(frame.crest, "boss-head", {0, 30}, 330), 0.15F);
+    appear(vignette::dizzyMob(frame.crest, "boss-head", {0, 10}, 300), 0.15F);
     text(page, "winBoss_rewards", onPaper(54), kHeadline, {640, 80});
 
     auto& rewards = root.add<BonusWindow>();
@@ -187,11 +189,11 @@ void buildBowlingWinWindow(Object& root, Ui& ui) {
     Object& well = addWell(page);
     for (int star = 0; star < kMostStars; ++star) {
         const auto step = static_cast<float>(star);
-        appear(picture(well, "icon-star", {(step - 1) * 190, 0}, star == 1 ? 196 : 156).object(), 0.5F + 0.25F * step);
+        appear(picture(well, "big-star", {(step - 1) * 190, 0}, star == 1 ? 196 : 156).object(), 0.5F + 0.25F * step);
     }
     text(page, "winBowling_cheer", onPaper(54), kUpperRow + Vec2(0, 6), {640, 130});
     button(page, toMap(ui), {.textId = "continue", .at = kLowerRow});
-    vignette::dizzyMob(page, "mob-01-radish", kCorner, 240);
+    vignette::dizzyMob(page, "mob-01-radish", kCorner, 220);
 }
 
 void buildLoseBackdrop(Object& root) {

@@ -17,16 +17,16 @@ using namespace kit;
 /// From panel 1 on. Panel N shows the text "tutorial_N".
 constexpr Lesson kLessons[]{
     {"b/b/B", "S"},      // 1: three in a column
-    {"brb/.B.", "r/T"},  // 2: pushing
+    {"brb/.B.", "r/t"},  // 2: pushing
     {"sss", "*"},        // 3: strong blocks make a star
     {"bbB", "T"},        // 4: three in a row
-    {"g/_", "^"},        // 5: spikes
+    {"_", "^"},        // 5: spikes
     {"bBb", "T"},        // 6: filling a gap
     {"yy/yY", "U"},      // 7: a square
     {"rrRr", "VV"},      // 8: four in a row
-    {"m/./o", "da"},     // 9: bowling
+    {"m/o", "da"},     // 9: bowling
     {".m./===", "!"},    // 10: how a level is lost
-    {"m/B", "d"},        // 11: and won
+    {"m/t", "d"},        // 11: and won
     {"m/b", "m/S"},      // 12: the strong block
     {"yWy", "U"},        // 13: the wild block
     {"ts", "+++"},       // 14: stars
@@ -38,7 +38,7 @@ constexpr Vec2 kCardSize{900, 900};
 /// From the picture, which is the panel's origin, to the middle of its card.
 constexpr Vec2 kCardAt{0, -186};
 /// How large a chip is on the screen at most. It stays there while the level is played.
-constexpr Vec2 kLargestChip{260, 170};
+constexpr Vec2 kLargestChip{290, 180};
 constexpr float kChipScale = 0.5F;
 constexpr float kChipPadding = 28;
 /// Keeps chips below the HUD.
@@ -101,7 +101,7 @@ Tutorilas addPanel(Object& root, int no, const Lesson& lesson) {
     const Vec2 pictureSize = drawLesson(picture, lesson);
 
     Object& words = popIn(group(panel, TutorialPanels::kText));
-    text(words, "tutorial_" + std::to_string(no), onPaper(50), {0, -318}, {700, 230});
+    text(words, "tutorial_" + std::to_string(no), onPaper(54), {0, -344}, {690, 270});
     button(words, {"HideTutorialIngame", [] { Ui::inst->HideTutorialIngame(); }},
            {.textId = "tutorial_ok", .at = {0, -590}, .size = {480, 150}});
 

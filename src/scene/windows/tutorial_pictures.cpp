@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/engine.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/vignettes.hpp"
 
@@ -51,8 +52,8 @@ constexpr Piece kPieces[]{
     {'a', "mob-02-acorn", Role::Beaten, 1.1F},
     {'o', "ball-blue", Role::Dropped},
     {'=', "tile-queue"},
-    {'_', "tile-jump-down"},
-    {'^', "tile-jump-up"},
+    {'_', "tile-jump-down", Role::Plain, 1.4F},
+    {'^', "tile-jump-up", Role::Plain, 1.4F},
     {'!', "heart-broken", Role::Plain, 1.5F},
     {'1', "booster-super-color", Role::Result, 1.7F},
     {'2', "booster-kill-all", Role::Result, 1.7F},
@@ -61,7 +62,7 @@ constexpr Piece kPieces[]{
     {'5', "booster-super-tower", Role::Result, 1.7F},
 };
 
-constexpr Vec2 kLargestPicture{700, 340};
+constexpr Vec2 kLargestPicture{664, 316};
 constexpr float kLargestCell = 132;
 /// In cells, the arrow between before and after with the room around it.
 constexpr float kGap = 1.1F;
@@ -89,7 +90,11 @@ void drawPiece(Object& step, const Piece& piece, Vec2 at, float cell) {
         return;
     }
     if (piece.role != Role::Plain) glow(step, at, size * 1.7F, kGold.faded(0.8F));
-    Object& sprite = picture(step, piece.sprite, at, size).object();
+    Object& sprite = group(step, piece.sprite, at);
+    if (const Sprite drawing = step.engine().sprite(piece.sprite); drawing->parts.empty())
+        picture(sprite, piece.sprite, {}, size);
+    else
+        cutOut(sprite, piece.sprite, {}, size / drawing->size.x);
     if (piece.role == Role::Result) pulse(sprite, 0.06F);
     if (piece.role == Role::Dropped) {
         picture(sprite, "hand", Vec2(0.36F, -0.34F) * cell, cell * 0.66F);
