@@ -38,7 +38,7 @@ constexpr Vec2 kCardSize{900, 900};
 /// From the picture, which is the panel's origin, to the middle of its card.
 constexpr Vec2 kCardAt{0, -186};
 /// How large a chip is on the screen at most. It stays there while the level is played.
-constexpr Vec2 kLargestChip{290, 180};
+constexpr Vec2 kLargestChip{350, 180};
 constexpr float kChipScale = 0.5F;
 constexpr float kChipPadding = 28;
 /// Keeps chips below the HUD.
