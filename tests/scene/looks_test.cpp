@@ -99,7 +99,7 @@ TEST_F(Looks, ABeamRunsFromAboveItsTowerToTheTargetHoweverItIsTurned) {
     const Affine toWorld = shot.transform.localToWorld();
     EXPECT_NEAR(toWorld.point(points.front()).x, 2, 1e-4);
     EXPECT_GT(toWorld.point(points.front()).y, 1);
-    EXPECT_NEAR(distance(toWorld.point(points.back()), {6, 3}), 0, 1e-4);
+    EXPECT_LT(distance(toWorld.point(points.back()), {6, 3}), 0.4);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ void main() {
     else if (vMode.x < 2.5) texel = texture2D(pages[2], vTexel);
     else texel = texture2D(pages[3], vTexel);
     if (vMode.w > 0.0) texel = vec4(clamp((texel.r - vMode.z) * vMode.w + 0.5, 0.0, 1.0));
-    texel.rgb = mix(texel.rgb, vFlash.rgb * texel.a, vFlash.a);
+    float lit = clamp((max(texel.r, max(texel.g, texel.b)) - 0.24 * texel.a) * 6.0, 0.0, 1.0);
+    texel.rgb = mix(texel.rgb, vFlash.rgb * texel.a, vFlash.a * lit);
     gl_FragColor = texel * vColor;
 })";
 

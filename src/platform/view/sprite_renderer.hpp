@@ -11,7 +11,7 @@ public:
     explicit SpriteRenderer(Sprite picture = nullptr, int order = 0) : sprite(picture) { sorting.order = order; }
 
     Sprite sprite;
-    /// The picture's colours move towards this one by its alpha: the flash of a hit.
+    /// The picture's colours move towards this one by its alpha: the flash of a hit. Outlines and shadows stay dark.
     Color _Tint = kClear;
     bool flipX = false;
     bool additive = false;

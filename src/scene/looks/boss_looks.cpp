@@ -24,6 +24,9 @@ constexpr float kRipple = 0.07F;
 Object& addRig(Object& part, float scale) {
     Object& rig = part.addChild("rig");
     rig.transform.localScale = Vec2(scale);
+    Object& shadow = part.addChild("shadow");
+    shadow.transform.localScale = Vec2(scale * 1.6F);
+    shadow.add<SpriteRenderer>(part.engine().sprite("fx-shadow"), kLegOrder - 1);
     return rig;
 }
 

@@ -10,7 +10,7 @@
 #include "scene/balance.hpp"
 #include "scene/looks/mob_motion.hpp"
 #include "scene/looks/motion.hpp"
-#include "scene/looks/palette.hpp"
+
 
 namespace qx {
 namespace {
@@ -69,8 +69,6 @@ void assemble(Object& rig) {
         else if (name != "shadow" && !name.starts_with("foot"))
             attachPart(*part, torso);
     }
-    // Multiplied in after the white of a hit, so the shadow does not flash.
-    rig.child("shadow")->color = palette::kShadow.withAlpha(0.85F);
     if (Object* spark = torso.child("spark")) attachPart(*spark, *torso.child("top"));
     if (Object* pincer = torso.child("pincer")) attachPart(*pincer, *torso.child("arm-left"));
 
@@ -111,7 +109,7 @@ void dressDefeatedMob(Object& remains, int number) {
 }
 
 float mobHeight(int number) {
-    return kCellGround + (0.48F - kDrawnGround) * lookOf(number).scale;
+    return kCellGround + (0.38F - kDrawnGround) * lookOf(number).scale;
 }
 
 }  // namespace qx

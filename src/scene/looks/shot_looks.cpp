@@ -66,16 +66,18 @@ void dressBeam(Object& shot) {
     Object& source = shot.addChild("source");
     source.add<SpriteRenderer>(engine.sprite("fx-spark"));
     Object& tip = shot.addChild("tip");
-    tip.transform.localScale = Vec2(0.9F);
+    tip.transform.localScale = Vec2(0.7F);
     tip.add<SpriteRenderer>(engine.sprite("fx-burst")).color = kRed;
     tip.addChild().add<SpriteRenderer>(engine.sprite("fx-spark"));
 
     shot.add<Aim>([&shot, &beam, &source, &tip](Vec2 tower, Vec2 target) {
         // The shot is turned towards its target, but the crystal stays above the tower.
         const Vec2 crystal = tower + Affine::from({}, -shot.transform.localRotation, Vec2(1)).vector(kCrystal);
-        beam.points = {crystal, target};
+        // It stops short of the face.
+ const Vec2 end = target - normalized(target - crystal) * 0.24F;
+ beam.points = {crystal, end};
         source.transform.localPosition = crystal;
-        tip.transform.localPosition = target;
+        tip.transform.localPosition = end;
     });
     const float time = towerOf(color_id::kRed).fireRate;
     Motion burn = Motion::once("beam burning", time);
@@ -91,8 +93,7 @@ void dressVolley(Object& shot) {
                                                                     .rate = 26,
                                                                     .duration = 0.1F,
                                                                     .life = kFlight,
-                                                                    .size = 0.75F,
-                                                                    .faceVelocity = true,
+                                                                    .size = 0.62F, .faceVelocity = true,
                                                                     .fadeOut = 0.1F});
     Sparks(muzzle).puffs(3, 0.2F, 0.28F);
     Sparks(muzzle).bang(0.55F);
@@ -121,8 +122,7 @@ void dressPeal(Object& shot) {
 }
 
 LineRenderer& addLightning(Object& shot, std::string_view drawing) {
-    auto& bolt = shot.add<LineRenderer>(shot.engine().sprite(drawing), 0.26F);
-    bolt.jitter = 0.17F;
+    auto& bolt = shot.add<LineRenderer>(shot.engine().sprite(drawing), 0.32F); bolt.jitter = 0.2F; bolt.kinkLength = 0.42F;
     animate(shot, Motion::once("lightning", 0.42F)
                       .keys("", Opacity, {{0, 1}, {0.1F, 0.6F}, {0.16F, 1}, {0.3F, 0.9F}, {0.42F, 0}}));
     return bolt;
@@ -150,9 +150,9 @@ void blast(const Sparks& fx) {
 }
 
 void zap(const Sparks& fx, Color color) {
-    fx.glow(1.4F, color.withAlpha(0.8F));
+    
     fx.streaks(7, 0.7F, {color, kWhite});
-    fx.flash(0.6F);
+    fx.flash(0.7F, color); fx.flash(0.42F);
 }
 
 }  // namespace
@@ -166,9 +166,9 @@ void dressShot(Object& shot, std::string_view color) {
     if (color == color_id::kBlack) return dressShell(shot, "shot-moon", kLilac);
     if (color == color_id::kStar) return dressShell(shot, "shot-star", kYellow);
     if (color == booster_id::kSuperTower)
-        addLightning(shot, "fx-beam-ice");
+        addLightning(shot, "fx-beam-ice").width = 0.22F;
     else if (color == ball_id::kYellow)
-        addLightning(shot, "fx-beam-yellow").width = 0.36F;
+        addLightning(shot, "fx-beam-yellow").width = 0.4F;
     else
         dressShell(shot, "shot-shell", kIce);
 }
@@ -177,7 +177,7 @@ void dressShotHit(Object& hit, std::string_view color) {
     const Sparks fx(hit);
     const Sparks raised = fx.at(kAboveLanding);
     if (color == color_id::kRed) {
-        fx.glow(1.2F, kRed.withAlpha(0.6F));
+        
         fx.streaks(8, 0.7F, {kRed, kYellow, kWhite});
     } else if (color == color_id::kGreen) {
         fx.ring(1.1F, kGreen, 0.35F);
