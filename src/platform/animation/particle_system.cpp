@@ -33,6 +33,11 @@ void ParticleSystem::onEnable() {
     if (settings.playOnEnable) play();
 }
 
+void ParticleSystem::onFirstFrame() {
+    // An effect made during a step often replaces something, so it must show in that step's picture.
+    if (emitting_ && time_ >= 0 && std::exchange(burstDue_, false)) emit(settings.burst);
+}
+
 void ParticleSystem::onDisable() {
     stop();
     clear();

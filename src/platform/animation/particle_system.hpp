@@ -72,6 +72,7 @@ public:
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
 
     void onEnable() override;
+    void onFirstFrame() override;
     void onDisable() override;
     void onFrame(float deltaTime) override;
     void draw(const DrawContext& context) override;

@@ -59,7 +59,7 @@ void birth(const Sparks& fx, const Sparks& colored, Color color) {
     colored.streaks(10, 1.6F, {color}).size = {0.55F, 0.8F};
     colored.debris("fx-star", 6, 0.28F, {color});
     fx.twinkles(9, 1.3F).radius = 0.4F;
-    fx.glow(2.2F, kWhite, 0.22F);
+    fx.glow(2.2F, kWhite, 0.16F);
 }
 
 /// The merged blocks rush together as bright tiles and the results, at `results`, burst out of the flash.
@@ -97,17 +97,21 @@ void lineFire(const Sparks& fx) {
     fx.debris("fx-dot", 3, 0.09F, {kYellow, kOrange});
 }
 
+AnimationSet flyingStarAnimations() {
+    // It starts on a piece that has just been made, and springs up out of the way so that the piece is seen.
+    Motion pop = Motion::once("Pop", 1);
+    pop.keys("star", Channel::Scale, {{kMergePull, 0}, {0.4F, 0.9F, Ease::OutBack}});
+    pop.keys("", Channel::Y, {{kMergePull, 0}, {0.35F, 125, Ease::OutCubic}, {0.6F, 125}, {1, 0}});
+    return {.clips = {pop}, .initial = "Pop", .overlays = {Motion::loop("Spin", 1).spin("star", -360)}};
+}
+
 void starTrail(Object& object) {
-    const Sparks wake = Sparks(object).stream();
+    const Sparks wake = Sparks(object).stream().after(0.45F);
     wake.layer("fx-glow",
                {.burst = 40, .life = 0.3F, .size = 0.6F, .endScale = 0.2F, .colors = {kYellow}, .fadeOut = 0.9F});
     wake.twinkles(22, 0.2F, {kWhite, kYellow}).size = {0.14F, 0.3F};
     object.addChild("star").add<SpriteRenderer>(object.engine().sprite("shot-star"));
-    object.add<Animator>(object.engine().shared("flying star", [] {
-        const Clip pop = Motion::once("Pop", 0.3F).keys("star", Channel::Scale, {{0, 0}, {0.3F, 1, Ease::OutBack}});
-        return AnimationSet{
-            .clips = {pop}, .initial = pop.name, .overlays = {Motion::loop("Spin", 1).spin("star", -360)}};
-    }));
+    object.add<Animator>(object.engine().shared("flying star", flyingStarAnimations));
 }
 
 ParticleSettings& risingArrows(const Sparks& fx, int count, float speed, Colors colors) {

@@ -11,7 +11,6 @@
 #include "scene/looks/mob_motion.hpp"
 #include "scene/looks/motion.hpp"
 
-
 namespace qx {
 namespace {
 

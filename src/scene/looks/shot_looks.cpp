@@ -74,8 +74,8 @@ void dressBeam(Object& shot) {
         // The shot is turned towards its target, but the crystal stays above the tower.
         const Vec2 crystal = tower + Affine::from({}, -shot.transform.localRotation, Vec2(1)).vector(kCrystal);
         // It stops short of the face.
- const Vec2 end = target - normalized(target - crystal) * 0.24F;
- beam.points = {crystal, end};
+        const Vec2 end = target - normalized(target - crystal) * 0.24F;
+        beam.points = {crystal, end};
         source.transform.localPosition = crystal;
         tip.transform.localPosition = end;
     });
@@ -93,7 +93,8 @@ void dressVolley(Object& shot) {
                                                                     .rate = 26,
                                                                     .duration = 0.1F,
                                                                     .life = kFlight,
-                                                                    .size = 0.62F, .faceVelocity = true,
+                                                                    .size = 0.62F,
+                                                                    .faceVelocity = true,
                                                                     .fadeOut = 0.1F});
     Sparks(muzzle).puffs(3, 0.2F, 0.28F);
     Sparks(muzzle).bang(0.55F);
@@ -122,7 +123,9 @@ void dressPeal(Object& shot) {
 }
 
 LineRenderer& addLightning(Object& shot, std::string_view drawing) {
-    auto& bolt = shot.add<LineRenderer>(shot.engine().sprite(drawing), 0.32F); bolt.jitter = 0.2F; bolt.kinkLength = 0.42F;
+    auto& bolt = shot.add<LineRenderer>(shot.engine().sprite(drawing), 0.32F);
+    bolt.jitter = 0.2F;
+    bolt.kinkLength = 0.42F;
     animate(shot, Motion::once("lightning", 0.42F)
                       .keys("", Opacity, {{0, 1}, {0.1F, 0.6F}, {0.16F, 1}, {0.3F, 0.9F}, {0.42F, 0}}));
     return bolt;
@@ -150,9 +153,9 @@ void blast(const Sparks& fx) {
 }
 
 void zap(const Sparks& fx, Color color) {
-    
     fx.streaks(7, 0.7F, {color, kWhite});
-    fx.flash(0.7F, color); fx.flash(0.42F);
+    fx.flash(0.7F, color);
+    fx.flash(0.42F);
 }
 
 }  // namespace
@@ -177,7 +180,6 @@ void dressShotHit(Object& hit, std::string_view color) {
     const Sparks fx(hit);
     const Sparks raised = fx.at(kAboveLanding);
     if (color == color_id::kRed) {
-        
         fx.streaks(8, 0.7F, {kRed, kYellow, kWhite});
     } else if (color == color_id::kGreen) {
         fx.ring(1.1F, kGreen, 0.35F);
