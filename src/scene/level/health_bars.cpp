@@ -9,6 +9,7 @@ namespace qx {
 namespace {
 
 constexpr Color kMobLife = rgb(0x86E03A);
+constexpr Color kBossLife = rgb(0xFF4A80);
 constexpr Color kTrail = rgb(0xFFF1D0);
 
 /// Drawn over all that was added before it. `sliceScale` is local units to a unit of the drawing.
@@ -48,10 +49,10 @@ void addLifeView(Object& object, HpBarControll& control) {
 
     Object& view = object.addChild("bar");
     view.transform.localPosition = -middle;
-    addPicture(view, "boss-bar-frame", middle, kFillSize + Vec2(0.56f, 0.42f), 0.82f / 72);
+    addPicture(view, "boss-bar-frame", middle, kFillSize + 0.4f, 0.8f / 72);
     control.bar = view;
-    control.hpBarBack = addFill(view, "hp-fill", kLeftEnd, kFillSize, kTrail);
-    control.hpBar = addFill(view, "boss-bar-fill", kLeftEnd, kFillSize, kWhite);
+    control.hpBarBack = addFill(view, "boss-bar-fill", kLeftEnd, kFillSize, kTrail);
+    control.hpBar = addFill(view, "boss-bar-fill", kLeftEnd, kFillSize, kBossLife);
     control.hpPt = addPicture(view, "boss-head", kLeftEnd, Vec2(1.15f)).object();
 }
 
