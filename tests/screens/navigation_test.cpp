@@ -90,7 +90,8 @@ TEST(Navigation, TheShopHoldsALevelAndItsPlatesOnlyDisplay) {
     app.wait(1);
     EXPECT_TRUE(level.gamePaused);
     EXPECT_TRUE(app.shows("Full"));
-    for (const char* covered : {"ChangeStatButDontCloseCurrent:restoreLife", "ChangeStatButDontCloseCurrent:noMoney", "pause:true"})
+    for (const char* covered :
+         {"ChangeStatButDontCloseCurrent:restoreLife", "ChangeStatButDontCloseCurrent:noMoney", "pause:true"})
         EXPECT_FALSE(app.canTap(covered)) << covered;
 
     app.press("ChangeStatBack");

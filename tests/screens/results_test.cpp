@@ -19,9 +19,9 @@ TEST(Results, GrantExperienceOnceAndGoldFromTheFourthLevel) {
         int gold;
     };
     const Case cases[]{
-        {"win", 0, 3, 25, 0},    {"win", 2, 0, 14, 0},      {"win", 3, 1, 24, 20},          {"win", 9, 2, 56, 20},
-        {"win", 10, 3, 120, 20}, {"winBoss", 3, 3, 156, 0}, {"winBowling", 140, 3, 380, 0}, {"lose", 50, -1, 20, 0},
-        {"loseBg", 50, -1, 0, 0},
+        {"win", 0, 3, 25, 0},           {"win", 2, 0, 14, 0},    {"win", 3, 1, 24, 20},
+        {"win", 9, 2, 56, 20},          {"win", 10, 3, 120, 20}, {"winBoss", 3, 3, 156, 0},
+        {"winBowling", 140, 3, 380, 0}, {"lose", 50, -1, 20, 0}, {"loseBg", 50, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " " + std::to_string(c.index));
@@ -48,8 +48,9 @@ TEST(Results, SoundsKeepTheirTimes) {
         const char* sound;
         double time;
     };
-    const Case cases[]{{"win", "win_snd", 0},    {"win", "winApplause", 1},  {"win", "win1_snd", 1.7}, {"win", "win2_snd", 2.5},
-                       {"win", "win3_snd", 3.3}, {"winBoss", "winBonus", 0}, {"lose", "loosing", 2.5}};
+    const Case cases[]{{"win", "win_snd", 0},    {"win", "winApplause", 1}, {"win", "win1_snd", 1.7},
+                       {"win", "win2_snd", 2.5}, {"win", "win3_snd", 3.3},  {"winBoss", "winBonus", 0},
+                       {"lose", "loosing", 2.5}};
     for (const Case& c : cases) {
         GameOnCover app;
         showResult(app, c.state, kPlainLevel, 3);
