@@ -6,6 +6,7 @@
 
 #include "ads/after_ads.hpp"
 #include "core/core_screens.hpp"
+#include "meta/meta_screens.hpp"
 #include "play/level_screens.hpp"
 #include "screens/screen_ids.hpp"
 #include "screens/ui_parts.hpp"
@@ -16,7 +17,7 @@ class IngameUi;
 
 /// The screen controller: it switches between screens by name, and is the face that the rest of the game and the
 /// scene's buttons call. There is no window stack, only one base screen and the last state asked for.
-class Ui final : public Component, public UiParts, public CoreScreens, public AdvertScreens, public LevelScreens {
+class Ui final : public Component, public UiParts, public CoreScreens, public AdvertScreens, public LevelScreens, public MetaScreens {
 public:
     static inline Ui* inst = nullptr;
     /// What the coin offer pays.
@@ -56,7 +57,7 @@ public:
     void StartDoTime() override;
     void ProcessTime() override;
     void RestoreLifes(int num, bool playAfter) override;
-    void UpdateGold(bool doSave = true);
+    void UpdateGold(bool doSave = true) override;
     void GetCoins() override;
     void debug_1000coins();
 
@@ -64,6 +65,10 @@ public:
 
     void ClickStart();
     void ShowAdditionalMap(int no);
+    void RemoveCloudsOnMap(float coordY);
+    void playLevel() override;
+    void offerSpin() override;
+    void offerGold() override;
     void ClickSpinContinue();
     void BackToSpin();
     void ShowSpinHelp(bool show);
@@ -109,7 +114,7 @@ public:
     void ShowYesNo(std::string_view question) override;
     /// Shows the text of that id beside a screen position.
     void ShowPopup(Vec2 pos, std::string_view text);
-    void HidePopup();
+    void HidePopup() override;
 
 private:
     /// False if the state was refused.
@@ -128,6 +133,7 @@ private:
     void refreshShopButtons();
     bool ladderSettled() const;
     void chooseMap();
+    void GetLastAndRemoveCloudsOnMap();
     void checkDailyReward();
 
     void DoTime();

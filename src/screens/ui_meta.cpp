@@ -1,5 +1,11 @@
+#include <utility>
+
 #include "audio/sound_ids.hpp"
+#include "core/progress/level_table.hpp"
+#include "meta/map/level_select_scroll.hpp"
 #include "platform/engine.hpp"
+#include "platform/time/tween.hpp"
+#include "screens/map_opening.hpp"
 #include "platform/formats/number_text.hpp"
 #include "platform/view/camera.hpp"
 #include "screens/daily_reward_rule.hpp"
@@ -10,7 +16,7 @@
 namespace qx {
 namespace {
 
-constexpr std::size_t kFirstLevelOfSecondMap = 121;
+constexpr float kCloudsClearAfter = 1;
 constexpr int kFirstLevelWithDailyReward = 5;
 constexpr int kFirstLevelAfterIntroduction = 6;
 
@@ -29,15 +35,48 @@ void Ui::openMap() {
     menuUiWindow->setActive(true);
     if (stat != screen_id::kLevelSelectSpin) {
         progress().savedLife = 0;
+        rebuildMap(*this);
+        tween::delayedCall(*this, kCloudsClearAfter, [this] { GetLastAndRemoveCloudsOnMap(); });
     }
     UpdateGold(false);
     game().PlaySound(sound_id::kMenuMusic);
+}
+
+void Ui::GetLastAndRemoveCloudsOnMap() {
+    const float highest = highestOpenButton(*levelSelectWindow->get<LevelSelectScroll>());
+    RemoveCloudsOnMap(highest);
+    if (highest > lastPosCloud) {
+        lastPosCloud = highest;
+        game().PlaySound(sound_id::kWind);
+    }
+    checkDailyReward();
+}
+
+void Ui::RemoveCloudsOnMap(float coordY) {
+    levelSelectWindow->get<LevelSelectScroll>()->RemoveClouds(coordY, true);
+}
+
+void Ui::playLevel() {
+    ChangeStat(screen_id::kLevel);
+}
+
+void Ui::offerSpin() {
+    ChangeStat(screen_id::kSpin, false);
+}
+
+void Ui::offerGold() {
+    ChangeStatButDontCloseCurrent(screen_id::kNoMoney);
 }
 
 void Ui::openLadder() {
     levelUpWindow->setActive(true);
     menuUiWindow->setActive(true);
     engine().camera().backgroundColor = coverBgColor;
+    if (progress().showNewLevel && progress().addReward > 0) {
+        game().PlaySound(sound_id::kCoinDrop);
+        addGold(std::exchange(progress().addReward, 0));
+    }
+    progress().showNewLevel = false;
 }
 
 bool Ui::ladderSettled() const {
@@ -108,6 +147,7 @@ void Ui::debug_UnlockLevels(bool all) {
     progress().debug_UnlockLevels(all);
     debugSelect = true;
     ChangeStat(screen_id::kLevelSelect);
+    levelSelectWindow->get<LevelSelectScroll>()->RemoveCloudsInstantly();
 }
 
 }  // namespace qx

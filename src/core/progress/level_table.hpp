@@ -7,6 +7,8 @@
 namespace qx {
 
 inline constexpr int kLevelCount = 205;
+inline constexpr int kFirstBoss = 3;
+inline constexpr int kFirstLevelOfSecondMap = 121;
 
 /// The level table of a new game: only the first entry is open.
 std::vector<LevelStat> newLevelTable();

@@ -4,7 +4,7 @@
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/windows.hpp"
 #include "screens/hud/ingame_ui.hpp"
-#include "screens/hud/ingame_ui_star.hpp"
+#include "meta/ingame_ui_star.hpp"
 #include "screens/widgets/ui_text_setup.hpp"
 
 namespace qx {

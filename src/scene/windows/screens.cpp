@@ -3,6 +3,8 @@
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/view/camera.hpp"
+#include "scene/map/map_templates.hpp"
+#include "scene/map/map_window.hpp"
 #include "scene/settings.hpp"
 #include "scene/ui_kit/widgets.hpp"
 #include "scene/windows/windows.hpp"
@@ -28,8 +30,9 @@ Ui& buildScreens(Engine& engine) {
     // Back to front. First the base screens,
     buildCoverScenery(window(ui.mainMenu_mc, "mainMenu_mc"));
     buildCover(window(ui.mainMenuWindow, "mainMenuWindow"), ui);
-    window(ui.levelSelectWindow1, "levelSelectWindow1");
-    window(ui.levelSelectWindow2, "levelSelectWindow2");
+    buildMapWindow(window(ui.levelSelectWindow1, "levelSelectWindow1"), ui, 1);
+    buildMapWindow(window(ui.levelSelectWindow2, "levelSelectWindow2"), ui, 2);
+    ui.bonusCoin = coinDropTemplate(engine, ui);
     window(ui.levelUpWindow, "levelUpWindow");
     buildLevelLight(window(ui.levelLights.emplace_back(), "levelLight"));
     buildHud(window(ui.ingameUiWindow, "ingameUiWindow"));

@@ -11,7 +11,7 @@
 #include "play/level.hpp"
 #include "screens/experience_display.hpp"
 #include "screens/game_access.hpp"
-#include "screens/hud/ingame_ui_star.hpp"
+#include "meta/ingame_ui_star.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

@@ -1,4 +1,4 @@
-#include "screens/hud/ingame_ui_star.hpp"
+#include "meta/ingame_ui_star.hpp"
 
 #include "platform/animation/particle_system.hpp"
 #include "platform/ui/image.hpp"

@@ -1,0 +1,174 @@
+#include "meta/map/level_select_level_button.hpp"
+
+#include "audio/sound_ids.hpp"
+#include "core/root_access.hpp"
+#include "meta/ingame_ui_star.hpp"
+#include "meta/meta_screens.hpp"
+#include "platform/engine.hpp"
+#include "platform/time/tween.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/label.hpp"
+
+namespace qx {
+namespace {
+
+constexpr Color kCompletedNumber = rgb(0x27B4FA);
+constexpr Color kOpenNumber = rgb(0xFFC402);
+constexpr int kFirstLevelWithSlotMachine = 3;
+
+constexpr float kLockBreaksAt = 1.4F;
+constexpr float kOpensAt = 2.25F;
+constexpr float kLockSoundDelay = 0.4F;
+constexpr float kLockEffectLife = 3;
+
+/// When each star fills, by the stars held before; 0 for one that is full already.
+constexpr float kStarDelays[kMostStars][kMostStars]{{0.5F, 1, 1.5F}, {0, 0.5F, 1.5F}, {0, 0, 0.5F}};
+constexpr float kBowlingWinDelay = 0.5F;
+
+void show(const Handle<Object>& part, bool shown) {
+    if (part) part->setActive(shown);
+}
+
+bool isStarCount(int count) {
+    return count >= 0 && count <= kMostStars;
+}
+
+}  // namespace
+
+void LevelSelectLevelButton::onEnable() {
+    listen(canBeClicked);
+}
+
+void LevelSelectLevelButton::onDisable() {
+    // The way back from the slot machine ends an animation without binding the buttons again.
+    if (drawnOutdated_ && !object().doomed()) Init(stat, orderNum);
+    listen(false);
+}
+
+void LevelSelectLevelButton::Init(const LevelStat& _stat, int _orderNum) {
+    stat = _stat;
+    orderNum = _orderNum;
+    reset();
+    canBeClicked = !stat.locked && !(stat.isBoss() && stat.completed);
+    listen(canBeClicked);
+    if (stat.locked) {
+        show(lockObj, true);
+        setFace(kLocked);
+        return;
+    }
+    if (levelTxt) levelTxt->get<Label>()->setText(std::to_string(orderNum));
+    show(levelTxt, true);
+    if (stat.isBoss())
+        drawBoss();
+    else
+        drawLevel();
+}
+
+void LevelSelectLevelButton::reset() {
+    drawnOutdated_ = false;
+    show(levelTxt, false);
+    for (const Handle<Object>& star : stars) {
+        if (!star) continue;
+        star->setActive(false);
+        star->get<IngameUiStar>()->DisableEffects();
+        star->get<Image>()->sprite = starSprites[0];
+    }
+    show(lockObj, false);
+    for (const Handle<Object>& flourish : chestPts) show(flourish, false);
+    show(chestOpened, false);
+    show(chestClosed, true);
+    buttonImage = (stat.isBoss() ? *chestClosed : object()).get<Image>();
+}
+
+void LevelSelectLevelButton::drawBoss() {
+    setFace(stat.completed ? kCompleted : kLocked);
+    show(chestPts[kWon], stat.completed);
+    show(lockObj, !stat.completed);
+    show(chestOpened, !stat.completed);
+    show(chestClosed, stat.completed);
+}
+
+void LevelSelectLevelButton::drawLevel() {
+    setFace(stat.completed ? kCompleted : kOpen);
+    if (levelTxt && stat.type == level_type::kNormal)
+        levelTxt->get<Label>()->color = stat.completed ? kCompletedNumber : kOpenNumber;
+    if (stat.completed)
+        showStars(isStarCount(stat.stars) ? stat.stars : 0);
+    else
+        show(chestPts[kInviting], true);
+}
+
+void LevelSelectLevelButton::showStars(int full) {
+    for (int i = 0; i < kMostStars; ++i) {
+        show(stars[i], true);
+        if (stars[i] && isStarCount(full)) stars[i]->get<Image>()->sprite = starSprites[i < full ? 1 : 0];
+    }
+}
+
+void LevelSelectLevelButton::setFace(Face face) {
+    if (buttonSprites[face]) buttonImage->sprite = buttonSprites[face];
+}
+
+void LevelSelectLevelButton::listen(bool toClicks) {
+    std::function<void()>& onClick = object().get<Button>()->onClick;
+    onClick = nullptr;
+    if (toClicks) onClick = [this] { TaskOnClick(); };
+}
+
+void LevelSelectLevelButton::TaskOnClick() {
+    game().currentLevelNo = idNo;
+    if (idNo >= kFirstLevelWithSlotMachine && stat.type == level_type::kNormal)
+        screens_.offerSpin();
+    else
+        screens_.playLevel();
+}
+
+void LevelSelectLevelButton::PlayUnlockAnimation(const WhatToUnlock& wtu) {
+    engine().log("PlayUnlockAnimation()");
+    if (wtu.wasLocked)
+        playLockBreak();
+    else if (wtu.stars)
+        playStars(wtu.wasStars);
+}
+
+void LevelSelectLevelButton::playLockBreak() {
+    if (!lockObj || stat.isBoss()) return;
+    drawnOutdated_ = true;
+    show(lockObj, true);
+    setFace(kLocked);
+    show(levelTxt, false);
+    tween::delayedCall(*this, kLockBreaksAt, [this] { AddLockUnlock(); });
+    tween::delayedCall(*this, kOpensAt, [this] { Init(stat, orderNum); });
+}
+
+void LevelSelectLevelButton::playStars(int wasStars) {
+    drawnOutdated_ = true;
+    showStars(wasStars);
+    if (!isStarCount(wasStars) || !isStarCount(stat.stars)) return;
+    for (int i = wasStars; i < stat.stars; ++i)
+        tween::delayedCall(*this, kStarDelays[wasStars][i], [this, i] { AnimateStar(i + 1); });
+    if (stat.type == level_type::kBowling && wasStars == 0 && stat.stars == kMostStars)
+        tween::delayedCall(*this, kBowlingWinDelay, [this] { AnimateBowlingWin(); });
+}
+
+void LevelSelectLevelButton::AddLockUnlock() {
+    lockObj->setActive(false);
+    object().instantiate(lockUnlock, lockObj->transform.position()).destroy(kLockEffectLife);
+    tween::delayedCall(*this, kLockSoundDelay, [] { game().PlaySound(sound_id::kUnlock); });
+}
+
+void LevelSelectLevelButton::AnimateStar(int no) {
+    const Handle<Object>& star = stars[no == 1 || no == 2 ? no - 1 : 2];
+    if (!star) return;
+    if (no == 1 || no == 2) game().PlaySound(sound_id::kStar);
+    if (no == 3) game().PlaySound(sound_id::kStarMain);
+    star->get<IngameUiStar>()->AddEffect(IngameUiStar::kAdd);
+    star->get<Image>()->sprite = starSprites[1];
+}
+
+void LevelSelectLevelButton::AnimateBowlingWin() {
+    show(chestPts[kWon], true);
+}
+
+}  // namespace qx

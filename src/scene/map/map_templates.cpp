@@ -1,0 +1,116 @@
+#include "scene/map/map_templates.hpp"
+
+#include <string>
+
+#include "meta/map/bonus_coin.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/animation/particle_system.hpp"
+#include "platform/engine.hpp"
+#include "scene/ui_kit/widgets.hpp"
+
+namespace qx {
+namespace {
+
+/// Later coins lie on the earlier ones, and are picked first.
+constexpr Vec2 kCoinSpots[kMostCoins]{{-62, 8}, {62, 12},  {-24, 46}, {30, 50}, {0, -6},
+                                      {-84, -36}, {86, -32}, {-34, -48}, {36, -50}};
+
+std::string coinName(int index) {
+    return "coin" + std::to_string(index);
+}
+
+AnimationSet coinsFalling() {
+    Clip fall{.name = "fall", .length = 2.6F};
+    for (int i = 0; i < kMostCoins; ++i) {
+        // Each has come to rest by the time that a pile ending with it may be picked.
+        const float lands = 0.2F + 0.16F * static_cast<float>(i);
+        const float start = std::max(lands - 0.3F, 0.F);
+        fall.tracks.push_back({coinName(i),
+                               Channel::Y,
+                               {{start, 380},
+                                {lands, 0, Ease::InQuad},
+                                {lands + 0.07F, 24, Ease::OutQuad},
+                                {lands + 0.14F, 0, Ease::InQuad}}});
+        fall.tracks.push_back({coinName(i), Channel::Opacity, {{start, 0}, {start + 0.08F, 1}}});
+        fall.tracks.push_back({coinName(i), Channel::ScaleX, {{start, 1}, {lands - 0.1F, 0.2F}, {lands, 1}}});
+    }
+    return {.clips = {fall}, .initial = fall.name};
+}
+
+constexpr float kLockBursts = 0.4F;
+
+AnimationSet lockBreaking() {
+    constexpr float kGone = 1.05F;
+    Clip clip{.name = "break", .length = kGone};
+    clip.tracks.push_back(
+        {"map-lock", Channel::Rotation, {{0, 0}, {0.07F, 10}, {0.15F, -13}, {0.23F, 16}, {0.31F, -18}, {kLockBursts, 0}}});
+    clip.tracks.push_back({"map-lock", Channel::Scale, {{0, 1}, {kLockBursts, 1.4F}}});
+    for (const auto& [part, side] : {std::pair{"shackle", 1.F}, {"body", -1.F}}) {
+        clip.tracks.push_back({part, Channel::X, {{kLockBursts, 0}, {kGone, side * 110, Ease::Linear}}});
+        clip.tracks.push_back(
+            {part, Channel::Y, {{kLockBursts, 0}, {0.62F, 70 + side * 30, Ease::OutQuad}, {kGone, -110, Ease::InQuad}}});
+        clip.tracks.push_back({part, Channel::Rotation, {{kLockBursts, 0}, {kGone, side * -150, Ease::Linear}}});
+        clip.tracks.push_back({part, Channel::Opacity, {{0.8F, 1}, {kGone, 0}}});
+    }
+    return {.clips = {clip}, .initial = clip.name};
+}
+
+}  // namespace
+
+std::vector<Template> cloudTemplates(Engine& engine) {
+    std::vector<Template> clouds;
+    for (const std::string_view name : {"cloud", "cloud-long"})
+        clouds.push_back(engine.makeTemplate(name, [picture = engine.sprite(name)](Object& cloud) {
+            cloud.add<Image>(picture);
+            cloud.drawBounds = cloud.transform.rect();
+        }));
+    return clouds;
+}
+
+Template coinDropTemplate(Engine& engine, MetaScreens& screens) {
+    return engine.makeTemplate("bonusCoin", [&screens](Object& drop) {
+        drop.transform.size = {240, 190};
+        drop.touchTarget = true;
+        auto& pile = drop.add<BonusCoin>(screens);
+        Object& coins = drop.addChild("coins");
+        for (int i = 0; i < kMostCoins; ++i) {
+            Object& coin = kit::picture(coins, "map-coin", kCoinSpots[i], 88).object();
+            coin.name = coinName(i);
+            pile.coins.emplace_back(coin);
+        }
+        coins.add<Animator>(drop.engine().shared("coinsFalling", coinsFalling)).unscaled = true;
+    });
+}
+
+Template lockBreakTemplate(Engine& engine) {
+    return engine.makeTemplate("lockUnlock", [](Object& effect) {
+        Engine& engine = effect.engine();
+        kit::cutOut(effect, "map-lock", {}, 0.8F);
+        effect.add<Animator>(engine.shared("lockBreaking", lockBreaking)).unscaled = true;
+
+        ParticleSettings sparks{.sprites = {engine.sprite("glint"), engine.sprite("glint"), engine.sprite("map-star")},
+                                .delay = kLockBursts,
+                                .burst = 18,
+                                .life = {0.5F, 0.9F},
+                                .speed = {300, 720},
+                                .drag = 3.5F,
+                                .size = {26, 56},
+                                .endScale = 0.3F,
+                                .spin = {-200, 200},
+                                .unscaled = true};
+        effect.addChild("sparks").add<ParticleSystem>(sparks);
+        // A second flash covers the moment at which the button changes its face.
+        for (const float delay : {kLockBursts, 0.75F})
+            effect.addChild("flash").add<ParticleSystem>(ParticleSettings{.sprites = {engine.sprite("map-glow")},
+                                                                          .delay = delay,
+                                                                          .burst = 1,
+                                                                          .life = 0.45F,
+                                                                          .size = 420,
+                                                                          .startScale = 0.3F,
+                                                                          .colors = {rgb(0xFFF3C0)},
+                                                                          .fadeOut = 0.7F,
+                                                                          .unscaled = true});
+    });
+}
+
+}  // namespace qx

@@ -1,0 +1,129 @@
+#include "scene/map/map_window.hpp"
+
+#include <string>
+
+#include "core/progress/level_table.hpp"
+#include "meta/map/level_select_scroll.hpp"
+#include "platform/engine.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "scene/map/landscape.hpp"
+#include "scene/map/map_buttons.hpp"
+#include "scene/map/map_templates.hpp"
+#include "scene/ui_kit/actions.hpp"
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/ui_kit/frame.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+namespace {
+
+constexpr Vec2 kPortalSize{330, 380};
+constexpr Vec2 kPortalOverRoadEnd{0, 140};
+
+/// A few words on a dark plate.
+Object& caption(Object& parent, std::string_view textId, Vec2 at, float width) {
+    Object& plate = kit::plate(parent, "plate-dark", at, {width, 84}).object();
+    kit::text(plate, textId, kit::outlined(42, kit::kInk, kit::kCream), {0, 2}, {width - 50, 60});
+    return plate;
+}
+
+void dressPortal(Object& portal, Color swirlColor, bool open) {
+    Object& gate = kit::cutOut(portal, "portal");
+    Object& swirl = *gate.descendant("swirl");
+    swirl.color = swirlColor;
+    if (open) {
+        kit::revolve(swirl, 5);
+        kit::twinkles(portal, {}, {300, 300}, 5);
+    } else {
+        kit::picture(portal, "map-lock", {0, 6}, 120);
+    }
+}
+
+Object& addOpenPortal(Object& parent, Ui& ui, int toMapNo, Vec2 at) {
+    const kit::Action travel{"ShowAdditionalMap:" + std::to_string(toMapNo),
+                             [&ui, toMapNo] { ui.ShowAdditionalMap(toMapNo); }};
+    Object& portal = kit::hotSpot(parent, travel, at, kPortalSize);
+    dressPortal(portal, toMapNo == 2 ? rgb(0xFF8A30) : rgb(0x7CDCFF), true);
+    caption(portal, toMapNo == 2 ? "map_portal" : "map_portal_back", {0, -176}, 340);
+    return portal;
+}
+
+Object& addShutPortal(Object& parent, Vec2 at) {
+    Object& portal = kit::group(parent, "disabledPortal", at, kPortalSize);
+    dressPortal(portal, rgb(0x5A4C88), false);
+    kit::tooltip(portal, "map_portal_locked");
+    return portal;
+}
+
+/// A hand that taps a button, and a line under it.
+Object& addHint(Object& parent, std::string_view name, std::string_view textId, Vec2 button) {
+    constexpr float kWidth = 460;
+    constexpr float kReach = 520 - kWidth / 2;
+    Object& hint = kit::group(parent, name, button);
+    kit::tappingHand(hint, {52, -24});
+    kit::bob(caption(hint, textId, {std::clamp(button.x, -kReach, kReach) - button.x, -236}, kWidth), 8);
+    return hint;
+}
+
+Object& addShopButton(Object& parent) {
+    Object& corner = kit::pinned(parent, "shopBtn", {1, 0}, {-128, 140});
+    Object& button = kit::hotSpot(corner, kit::openOverlay(screen_id::kShop), {}, {210, 240});
+    kit::picture(button, "shop-medal", {0, 22});
+    kit::picture(button, "icon-shop", {0, 30}, 138);
+    kit::plate(button, "button-orange", {0, -72}, {204, 92}).borderScale = 0.6F;
+    kit::text(button, "shop", kit::outlined(46, kit::deepShade(kit::Hue::Orange)), {0, -65}, {168, 60});
+    return corner;
+}
+
+/// Thin wisps that pass over the map's left edge and give it depth.
+void addWisps(Object& panel, float height) {
+    constexpr float kEvery = 2300;
+    for (float y = kEvery; y < height; y += kEvery) {
+        Image& wisp = kit::picture(panel, "cloud-long", {10 + 50 * std::sin(y), y}, 340);
+        wisp.color = kWhite.withAlpha(0.55F);
+    }
+}
+
+void addRoadEnds(LevelSelectScroll& map, Ui& ui, int mapNo, Vec2 start, Vec2 end) {
+    Object& content = map.scrollRect->content();
+    if (mapNo == 1) {
+        map.enabledPortal = addOpenPortal(content, ui, 2, end + kPortalOverRoadEnd);
+        map.disabledPortal = addShutPortal(content, end + kPortalOverRoadEnd);
+    } else {
+        addOpenPortal(content, ui, 1, start + Vec2(0, -40));
+        kit::picture(content, "dragon-keep", end + Vec2(0, 170), 450);
+    }
+}
+
+}  // namespace
+
+void buildMapWindow(Object& root, Ui& ui, int mapNo) {
+    const std::vector<LevelStat> levels = newLevelTable();
+    MapLayout layout = layOutMap(mapNo, levels);
+    const Vec2 foot(0, -layout.height);
+
+    auto& map = root.add<LevelSelectScroll>(ui);
+    map.scrollRect = kit::layer(root, "scrollView").add<ScrollView>(layout.height);
+    Object& content = map.scrollRect->content();
+    Object& land = kit::group(content, "landscape", foot);
+    addRoadEnds(map, ui, mapNo, foot + layout.start, foot + layout.end);
+    for (const ButtonPlace& place : layout.buttons)
+        addLevelButton(content, ui, place.idNo, levels[place.idNo], foot + place.at);
+    map.bossBack = addBossMarker(content, false);
+    map.bossFront = addBossMarker(content, true);
+    if (mapNo == 1) {
+        map.tutorial = addHint(content, "tutorial", "map_hint_start", foot + layout.buttons.front().at);
+        map.tutorialBoss = addHint(content, "tutorialBoss", "map_hint_boss", foot + layout.buttons[kFirstBoss].at);
+    }
+
+    map.panelLeft = kit::pinned(root, "panelLeft", {0, 0});
+    addWisps(*map.panelLeft, layout.height);
+    map.panelRight = kit::pinned(root, "panelRight", {1, 0});
+    map.cloudLayer.clouds = cloudTemplates(root.engine());
+    land.add<Landscape>(std::move(layout));
+
+    map.shopBtn = addShopButton(kit::safeArea(root));
+    kit::topBar(root);
+}
+
+}  // namespace qx

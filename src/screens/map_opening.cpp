@@ -1,0 +1,174 @@
+#include "screens/map_opening.hpp"
+
+#include <limits>
+#include <utility>
+
+#include "audio/sound_ids.hpp"
+#include "core/progress/level_table.hpp"
+#include "meta/map/bonus_coin.hpp"
+#include "meta/map/level_select_level_button.hpp"
+#include "meta/map/level_select_scroll.hpp"
+#include "platform/engine.hpp"
+#include "platform/formats/number_text.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "screens/first_steps.hpp"
+#include "screens/game_access.hpp"
+#include "screens/ui.hpp"
+#include "screens/widgets/show_popup.hpp"
+
+namespace qx {
+namespace {
+
+using Buttons = std::vector<LevelSelectLevelButton*>;
+
+constexpr float kLowest = std::numeric_limits<float>::lowest();
+constexpr float kButtonsBelowTarget = 3;
+constexpr int kSecondLevel = 1;
+constexpr int kLevelBeforeFirstBoss = 4;
+
+/// What opening entries 1 to 7 tells of a new player.
+constexpr TrackedEvent kTutorialPassed[]{{"tutorial_pass", "level", "1"}, {"tutorial_pass", "level", "2"},
+                                         {"tutorial_pass", "level", "4"}, {"tutorial_pass", "level", "3"},
+                                         {"tutorial_all_pass", "", ""},   {"tutorial_pass", "level", "5"},
+                                         {"tutorial_pass", "level", "6"}};
+
+const LevelStat& entry(int index) {
+    return progress().levelsArraySave[index];
+}
+
+void show(const Handle<Object>& part, bool shown) {
+    if (part) part->setActive(shown);
+}
+
+/// Gathers the analytics of one result, change by change.
+class PassReport {
+public:
+    void add(const WhatToUnlock& change) {
+        if (change.type == level_type::kBoss) name_ = entry(change.no).levelSetupId;
+        if (name_.empty()) name_ = std::to_string(progress().returnLevelOrderNumber(change.no));
+        won_ = won_ || change.stars;
+        if (change.wasLocked && change.no >= 1 && change.no <= std::ssize(kTutorialPassed)) {
+            track(kTutorialPassed[change.no - 1]);
+            tutorial_ = true;
+        }
+    }
+    void send() const {
+        if (won_ && !tutorial_) game().TrackEvent("level_pass", "level", name_);
+    }
+
+private:
+    std::string name_;
+    bool won_ = false;
+    bool tutorial_ = false;
+};
+
+void dropCoins(const Ui& ui, const LevelSelectLevelButton& button, bool isBoss, int exactCoins) {
+    Object& drop = button.object().parent()->instantiate(ui.bonusCoin, button.transform().position());
+    drop.transform.localScale = button.transform().localScale;
+    drop.get<BonusCoin>()->Init(button.idNo, isBoss, false, exactCoins);
+    game().PlaySound(sound_id::kCoinDrop);
+}
+
+void playUnlockList(Ui& ui, const Buttons& buttons) {
+    const auto changes = std::exchange(progress().unlockList, std::nullopt);
+    if (!changes) return;
+    PassReport report;
+    for (LevelSelectLevelButton* button : buttons) {
+        for (const WhatToUnlock& change : *changes) {
+            if (change.no != button->idNo) continue;
+            if (change.type == level_type::kBoss) {
+                dropCoins(ui, *button, true, kNoExactCoins);
+            } else {
+                if (const int owed = std::exchange(ui.addingCoins, 0); owed > 0) dropCoins(ui, *button, false, owed);
+                button->PlayUnlockAnimation(change);
+            }
+            report.add(change);
+        }
+    }
+    report.send();
+}
+
+template <class Test>
+LevelSelectLevelButton* lowestBoss(const Buttons& buttons, const Test& test) {
+    LevelSelectLevelButton* lowest = nullptr;
+    for (LevelSelectLevelButton* button : buttons)
+        if (button->stat.isBoss() && test(button->stat) && (!lowest || button->idNo < lowest->idNo)) lowest = button;
+    return lowest;
+}
+
+void markNextBoss(const LevelSelectScroll& map, const Buttons& buttons) {
+    const auto* boss = lowestBoss(buttons, [](const LevelStat& stat) { return !stat.completed; });
+    map.bossBack->setActive(boss && boss->stat.locked);
+    map.bossFront->setActive(boss && !boss->stat.locked);
+    if (!boss) return;
+    Object& marker = boss->stat.locked ? *map.bossBack : *map.bossFront;
+    marker.transform.setPosition(boss->transform().position());
+    marker.transform.localScale = boss->transform().localScale;
+    marker.setSiblingIndex(std::min(marker.siblingIndex(), boss->object().siblingIndex()));
+}
+
+/// Only the first locked boss says how it is opened.
+void setBossTooltips(const Buttons& buttons) {
+    const auto* firstLocked = lowestBoss(buttons, [](const LevelStat& stat) { return stat.locked; });
+    for (const LevelSelectLevelButton* button : buttons) {
+        if (!button->stat.isBoss()) continue;
+        ShowPopup& tooltip = *button->object().get<ShowPopup>();
+        tooltip.textId = button == firstLocked ? "needToUnlock" : "";
+        tooltip.autoHide = false;
+    }
+}
+
+/// The content's y for the screen's lower edge: under the level played last, or else under the last open one.
+float scrollTarget(const Buttons& buttons) {
+    float target = kLowest;
+    for (const LevelSelectLevelButton* button : buttons) {
+        const Transform& place = button->transform();
+        const bool playedLast = progress().lastSelectedLevelNo == std::to_string(button->idNo);
+        if (!button->stat.locked && (playedLast || place.localPosition.y > target))
+            target = place.localPosition.y - kButtonsBelowTarget * place.size.y;
+        if (playedLast) break;
+    }
+    return target;
+}
+
+void scrollTo(LevelSelectScroll& map, float target, bool toTheFoot) {
+    ScrollView& view = *map.scrollRect;
+    const float height = view.content().transform.size.y;
+    const float position = std::clamp((height + target) / (height - view.transform().size.y), 0.F, 1.F);
+    view.setVerticalNormalizedPosition(toTheFoot ? 0 : position);
+    map.engine().log("lastPosY=" + doubleText(target));
+    map.scrollRectCallBack({0, view.verticalNormalizedPosition()});
+}
+
+void showWhatIsReached(const LevelSelectScroll& map) {
+    show(map.tutorial, entry(kSecondLevel).locked);
+    show(map.tutorialBoss, entry(kLevelBeforeFirstBoss).completed && !entry(kFirstBoss).completed);
+    show(map.shopBtn, entry(kFirstBoss).completed);
+    show(map.enabledPortal, !entry(kFirstLevelOfSecondMap).locked);
+    show(map.disabledPortal, entry(kFirstLevelOfSecondMap).locked);
+}
+
+}  // namespace
+
+void rebuildMap(Ui& ui) {
+    LevelSelectScroll& map = *ui.levelSelectWindow->get<LevelSelectScroll>();
+    map.AddClouds();
+    const Buttons buttons = map.scrollRect->content().findAll<LevelSelectLevelButton>();
+    for (LevelSelectLevelButton* button : buttons)
+        button->Init(entry(button->idNo), progress().returnLevelOrderNumber(button->idNo));
+    playUnlockList(ui, buttons);
+    markNextBoss(map, buttons);
+    setBossTooltips(buttons);
+    scrollTo(map, scrollTarget(buttons), std::exchange(ui.debugSelect, false));
+    showWhatIsReached(map);
+}
+
+float highestOpenButton(const LevelSelectScroll& map) {
+    float highest = kLowest;
+    map.scrollRect->content().forEach<LevelSelectLevelButton>([&highest](const LevelSelectLevelButton& button) {
+        if (!entry(button.idNo).locked) highest = std::max(highest, button.transform().position().y);
+    });
+    return highest;
+}
+
+}  // namespace qx
