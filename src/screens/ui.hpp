@@ -17,7 +17,12 @@ class IngameUi;
 
 /// The screen controller: it switches between screens by name, and is the face that the rest of the game and the
 /// scene's buttons call. There is no window stack, only one base screen and the last state asked for.
-class Ui final : public Component, public UiParts, public CoreScreens, public AdvertScreens, public LevelScreens, public MetaScreens {
+class Ui final : public Component,
+                 public UiParts,
+                 public CoreScreens,
+                 public AdvertScreens,
+                 public LevelScreens,
+                 public MetaScreens {
 public:
     static inline Ui* inst = nullptr;
     /// What the coin offer pays.

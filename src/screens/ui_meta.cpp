@@ -4,13 +4,13 @@
 #include "core/progress/level_table.hpp"
 #include "meta/map/level_select_scroll.hpp"
 #include "platform/engine.hpp"
-#include "platform/time/tween.hpp"
-#include "screens/map_opening.hpp"
 #include "platform/formats/number_text.hpp"
+#include "platform/time/tween.hpp"
 #include "platform/view/camera.hpp"
 #include "screens/daily_reward_rule.hpp"
 #include "screens/first_steps.hpp"
 #include "screens/game_access.hpp"
+#include "screens/map_opening.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

@@ -130,7 +130,8 @@ void Landscape::drawRoad(const DrawContext& context, const Terrain& terrain) con
     // All edges first, so that none runs across a fork.
     const auto pass = [&](Sprite surface, Color color, Color clearingColor, Vec2 clearingScale) {
         for (const Polyline& branch : stretch.branches) {
-            drawStrip(context, surface, branch, kBranchWidth, surface->size.x * kBranchWidth / kRoadWidth, {.color = color});
+            drawStrip(context, surface, branch, kBranchWidth, surface->size.x * kBranchWidth / kRoadWidth,
+                      {.color = color});
             drawSprite(context, clearing_, Affine::from(branch.back(), 0, clearingScale), {.color = clearingColor});
         }
         drawStrip(context, surface, stretch.road, kRoadWidth, surface->size.x, {.color = color});

@@ -154,7 +154,8 @@ void branchOff(MapLayout& map, int bossNo, int afterNo) {
     const Vec2 foot = spot + Vec2(0, -55);
     const Vec2 middle = mix(fork, foot, 0.5F);
     const Vec2 aside = Vec2(fork.y - foot.y, foot.x - fork.x) * 0.16F;
-    const Vec2 pull = map.space.gapAt(middle + aside) > map.space.gapAt(middle - aside) ? middle + aside : middle - aside;
+    const Vec2 pull =
+        map.space.gapAt(middle + aside) > map.space.gapAt(middle - aside) ? middle + aside : middle - aside;
     Polyline path;
     for (int i = 0; i <= 8; ++i) path.push_back(quadratic(fork, pull, foot, static_cast<float>(i) / 8));
     takeLine(map.space, path, kBranchWidth);

@@ -12,7 +12,7 @@ namespace qx {
 namespace {
 
 /// Later coins lie on the earlier ones, and are picked first.
-constexpr Vec2 kCoinSpots[kMostCoins]{{-62, 8}, {62, 12},  {-24, 46}, {30, 50}, {0, -6},
+constexpr Vec2 kCoinSpots[kMostCoins]{{-62, 8},   {62, 12},  {-24, 46},  {30, 50}, {0, -6},
                                       {-84, -36}, {86, -32}, {-34, -48}, {36, -50}};
 
 std::string coinName(int index) {
@@ -42,13 +42,16 @@ constexpr float kLockBursts = 0.4F;
 AnimationSet lockBreaking() {
     constexpr float kGone = 1.05F;
     Clip clip{.name = "break", .length = kGone};
-    clip.tracks.push_back(
-        {"map-lock", Channel::Rotation, {{0, 0}, {0.07F, 10}, {0.15F, -13}, {0.23F, 16}, {0.31F, -18}, {kLockBursts, 0}}});
+    clip.tracks.push_back({"map-lock",
+                           Channel::Rotation,
+                           {{0, 0}, {0.07F, 10}, {0.15F, -13}, {0.23F, 16}, {0.31F, -18}, {kLockBursts, 0}}});
     clip.tracks.push_back({"map-lock", Channel::Scale, {{0, 1}, {kLockBursts, 1.4F}}});
     for (const auto& [part, side] : {std::pair{"shackle", 1.F}, {"body", -1.F}}) {
         clip.tracks.push_back({part, Channel::X, {{kLockBursts, 0}, {kGone, side * 110, Ease::Linear}}});
         clip.tracks.push_back(
-            {part, Channel::Y, {{kLockBursts, 0}, {0.62F, 70 + side * 30, Ease::OutQuad}, {kGone, -110, Ease::InQuad}}});
+            {part,
+             Channel::Y,
+             {{kLockBursts, 0}, {0.62F, 70 + side * 30, Ease::OutQuad}, {kGone, -110, Ease::InQuad}}});
         clip.tracks.push_back({part, Channel::Rotation, {{kLockBursts, 0}, {kGone, side * -150, Ease::Linear}}});
         clip.tracks.push_back({part, Channel::Opacity, {{0.8F, 1}, {kGone, 0}}});
     }
@@ -62,6 +65,8 @@ std::vector<Template> cloudTemplates(Engine& engine) {
     for (const std::string_view name : {"cloud", "cloud-long"})
         clouds.push_back(engine.makeTemplate(name, [picture = engine.sprite(name)](Object& cloud) {
             cloud.add<Image>(picture);
+            // The layer shades a cloud's last image; a whole cloud in that shade would look like rain.
+            kit::plate(cloud, "map-glow", {10, -24}, {420, 170});
             cloud.drawBounds = cloud.transform.rect();
         }));
     return clouds;

@@ -25,16 +25,26 @@ struct Accent {
 };
 
 constexpr Accent kAccents[]{
-    {"cottage", Motion::Smoke, {71, 130}},          {"mushroom-house", Motion::Smoke, {64, 132}, 0.7F},
-    {"camp", Motion::Glow, {102, -62}, 1.2F},       {"camp", Motion::Smoke, {102, -20}, 0.6F},
-    {"pond", Motion::Twinkle, {-80, 0}},            {"pond", Motion::Twinkle, {60, -40}},
-    {"log-cabin", Motion::Smoke, {76, 124}},        {"beacon", Motion::Glow, {0, 100}, 2},
-    {"frozen-pond", Motion::Twinkle, {-90, 0}},     {"ice-castle", Motion::Twinkle, {60, 60}, 1.4F},
-    {"crystal-grove", Motion::Twinkle, {8, 90}, 1.5F}, {"volcano", Motion::Smoke, {0, 120}, 2},
-    {"volcano", Motion::Glow, {0, 100}, 2.4F},      {"forge", Motion::Smoke, {56, 132}},
-    {"forge", Motion::Glow, {-36, -90}, 1.3F},      {"steam-engine", Motion::Smoke, {-58, 136}, 1.2F},
-    {"lava-pool", Motion::Glow, {0, -16}, 2.6F},    {"ruins", Motion::Glow, {-44, -44}},
-    {"brazier", Motion::Glow, {0, 30}},             {"lantern-post", Motion::Glow, {0, 36}, 0.8F},
+    {"cottage", Motion::Smoke, {71, 130}},
+    {"mushroom-house", Motion::Smoke, {64, 132}, 0.7F},
+    {"camp", Motion::Glow, {102, -62}, 1.2F},
+    {"camp", Motion::Smoke, {102, -20}, 0.6F},
+    {"pond", Motion::Twinkle, {-80, 0}},
+    {"pond", Motion::Twinkle, {60, -40}},
+    {"log-cabin", Motion::Smoke, {76, 124}},
+    {"beacon", Motion::Glow, {0, 100}, 2},
+    {"frozen-pond", Motion::Twinkle, {-90, 0}},
+    {"ice-castle", Motion::Twinkle, {60, 60}, 1.4F},
+    {"crystal-grove", Motion::Twinkle, {8, 90}, 1.5F},
+    {"volcano", Motion::Smoke, {0, 120}, 2},
+    {"volcano", Motion::Glow, {0, 100}, 2.4F},
+    {"forge", Motion::Smoke, {56, 132}},
+    {"forge", Motion::Glow, {-36, -90}, 1.3F},
+    {"steam-engine", Motion::Smoke, {-58, 136}, 1.2F},
+    {"lava-pool", Motion::Glow, {0, -16}, 2.6F},
+    {"ruins", Motion::Glow, {-44, -44}},
+    {"brazier", Motion::Glow, {0, 30}},
+    {"lantern-post", Motion::Glow, {0, 36}, 0.8F},
 };
 
 /// Plants one region.
@@ -113,7 +123,8 @@ private:
             if (space_.gapAt(at + Vec2(0, 190)) < 70 || space_.gapAt(at - Vec2(0, 190)) < 70) return;
             lay(scenery_.overRoad, worldSprite("falls"), at);
             for (const float y : {-120.F, 120.F}) space_.take(at + Vec2(0, y), 115);
-            for (const Vec2 spray : {Vec2(-40, -90), Vec2(44, -110), Vec2(10, 20)}) addLife(Motion::Twinkle, at + spray, 1);
+            for (const Vec2 spray : {Vec2(-40, -90), Vec2(44, -110), Vec2(10, 20)})
+                addLife(Motion::Twinkle, at + spray, 1);
             return;
         }
         for (float x = -kMapReach; x < kMapReach; x += random_.real(70, 150)) {
@@ -267,7 +278,8 @@ Scenery plantScenery(const MapLayout& map, const Assets& assets) {
     for (Gardener& gardener : gardeners) gardener.plant(trunks);
 
     for (std::vector<Stamp>* layer : {&scenery.underRoad, &scenery.overRoad, &scenery.standing, &scenery.air})
-        std::stable_sort(layer->begin(), layer->end(), [](const Stamp& a, const Stamp& b) { return a.depth > b.depth; });
+        std::stable_sort(layer->begin(), layer->end(),
+                         [](const Stamp& a, const Stamp& b) { return a.depth > b.depth; });
     return scenery;
 }
 

@@ -1,10 +1,10 @@
 #include "leveldata/ids.hpp"
+#include "meta/ingame_ui_star.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/windows.hpp"
 #include "screens/hud/ingame_ui.hpp"
-#include "meta/ingame_ui_star.hpp"
 #include "screens/widgets/ui_text_setup.hpp"
 
 namespace qx {
