@@ -98,6 +98,16 @@ void presentSign(Object& sign, const FieldGeometry& geometry, float delay, float
     });
 }
 
+/// Returns the time that the banner adds to the intro: none without a bonus, when it is never seen.
+float presentBanner(Level& level, BonusIngame& banner, float at) {
+    banner.object().setActive(false);
+    tween::delayedCall(banner, at, [&level, &banner] { banner.SetupBonus(level.bonus); });
+    presentSign(banner.object(), level.geometry(), at, 1, [&level, &banner] { banner.EndAnimation(level.screens()); });
+    if (level.bonus == bonus_id::kNone) return 0;
+    after(level, at, [&level] { level.playSound(sound_id::kBonusIngame); });
+    return kBannerTime;
+}
+
 /// The title, the parade and the bonus banner. Returns the time until the field may start to fill.
 float presentSigns(Level& level) {
     const LevelScenery& scenery = level.scenery();
@@ -107,20 +117,12 @@ float presentSigns(Level& level) {
     Label& title = *panel.find<Label>();
     title.setFont(GameManager::inst->levelManager->fontAsset);
     title.setText(titleOf(level));
-    const float addedTime = parade(level, panel) + kTitleTime;
-    presentSign(panel, level.geometry(), 0, addedTime - 3, [&panel] { panel.setActive(false); });
     after(level, 1, [&level] { level.playSound(sound_id::kStartGame); });
-    if (!scenery.pregameBonus) return addedTime;
 
-    BonusIngame& banner = *scenery.pregameBonus;
-    const float bannerAt = addedTime + 1.3f;
-    banner.object().setActive(false);
-    tween::delayedCall(banner, bannerAt, [&level, &banner] { banner.SetupBonus(level.bonus); });
-    presentSign(banner.object(), level.geometry(), bannerAt, 1,
-                [&level, &banner] { banner.EndAnimation(level.screens()); });
-    if (level.bonus == bonus_id::kNone) return addedTime;
-    after(level, bannerAt, [&level] { level.playSound(sound_id::kBonusIngame); });
-    return addedTime + kBannerTime;
+    float addedTime = parade(level, panel) + kTitleTime;
+    if (scenery.pregameBonus) addedTime += presentBanner(level, *scenery.pregameBonus, addedTime + 1.3f);
+    presentSign(panel, level.geometry(), 0, addedTime - 3, [&panel] { panel.setActive(false); });
+    return addedTime;
 }
 
 void openLines(Level& level, float start) {

@@ -52,8 +52,11 @@ void addSunburst(Object& sign, float y) {
 Object& addTitlePanel(Object& level) {
     Object& panel = addSign(level, "pregame", -7.5f);
     addSunburst(panel, 1.6f);
-    addImage(panel, "ribbon", 0.5f, {6.2f, 1.55f});
-    addBox(panel, "title", 0.72f, {4.1f, 0.9f}).add<Label>(kit::outlined(0.68f, kit::deepShade(kit::Hue::Red)));
+    // In front of the mobs, which lunge forward.
+    Object& front = panel.addChild("front");
+    front.add<SortingGroup>(SortingLayer::Top);
+    addImage(front, "ribbon", 0.5f, {5.8f, 1.45f});
+    addBox(front, "title", 0.7f, {3.9f, 0.9f}).add<Label>(kit::outlined(0.66f, kit::deepShade(kit::Hue::Red)));
     return panel;
 }
 
