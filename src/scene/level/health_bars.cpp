@@ -8,7 +8,7 @@
 namespace qx {
 namespace {
 
-constexpr Color kMobLife = rgb(0x86E03A);
+constexpr Color kMobLife = rgb(0xB4FF45);
 constexpr Color kBossLife = rgb(0xFF4A80);
 constexpr Color kTrail = rgb(0xFFF1D0);
 
@@ -59,13 +59,13 @@ void addLifeView(Object& object, HpBarControll& control) {
 }  // namespace
 
 Object& addMobHpBar(Object& mob, float headHeight) {
-    constexpr Vec2 kFillSize{1.1f, 0.17f};
+    constexpr Vec2 kFillSize{1.1f, 0.18f};
     const Vec2 leftEnd(-kFillSize.x / 2, 0);
 
     Object& bar = mob.addChild("hpBar");
     bar.setActive(false);
-    bar.transform.localPosition = {0, headHeight + 0.1f};
-    addPicture(bar, "hp-frame", Vec2(0), kFillSize + 0.13f, 0.3f / 24);
+    bar.transform.localPosition = {0, headHeight + 0.14f};
+    addPicture(bar, "hp-frame", Vec2(0), kFillSize + 0.18f, 0.36f / 24);
     auto& control = bar.add<HpBarControll>();
     control.hpBarBack = addFill(bar, "hp-fill", leftEnd, kFillSize, kTrail);
     control.hpBar = addFill(bar, "hp-fill", leftEnd, kFillSize, kMobLife);
