@@ -1,11 +1,12 @@
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
+#include "platform/ui/canvas.hpp"
 #include "scene/looks/boss_looks.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/vignettes.hpp"
 #include "scene/windows/windows.hpp"
 
-// Everything but the sky is measured from the middle of the screen's foot.
+// Everything but the sky is measured from the middle of the safe area's foot.
 
 namespace qx {
 namespace {
@@ -47,6 +48,7 @@ void addBoss(Object& land) {
     for (std::size_t i = 0; i + 1 < std::size(kSpine); ++i) {
         Object& segment = stage(boss, "segment", kSpine[i], 150);
         dressBossSegment(segment, static_cast<int>(std::size(kSpine) - i));
+        vignette::arrangeByOrder(segment);
         segment.parent()->transform.localRotation = angleOf(kSpine[i + 1] - kSpine[i]) + 90;
     }
     Object& head = stage(boss, "head", kSpine[std::size(kSpine) - 1], 170);
@@ -83,13 +85,17 @@ void addCannon(Object& land, Vec2 at) {
 
 void buildCoverScenery(Object& root) {
     addSky(root);
-    Object& land = pinned(root, "land", {0.5F, 0});
+    const float inset = root.engine().canvas().safeInsets().bottom;
+    Object& land = pinned(root, "land", {0.5F, 0}, {0, inset});
     addClouds(land);
     picture(land, "cover-hills", {0, 1170}, 1500);
     addBoss(land);
-    picture(land, "cover-meadow", {0, 538}, 1800);
-    addProps(land, {{"tree", {-650, 1150}, 240}, {"tree-fir", {-480, 1150}, 200}, {"tree-blossom", {-350, 1120}, 180},
-                    {"tree-fir", {640, 1000}, 230}, {"tree", {660, 760}, 260}});
+    plate(land, "cover-meadow", {0, 538 - inset / 2}, {1800, 1200 + inset});
+    addProps(land, {{"tree", {-650, 1150}, 240},
+                    {"tree-fir", {-480, 1150}, 200},
+                    {"tree-blossom", {-350, 1120}, 180},
+                    {"tree-fir", {640, 1000}, 230},
+                    {"tree", {660, 760}, 260}});
 
     vignette::mob(land, 15, {420, 950}, 120, "Walk");
     vignette::mob(land, 3, {60, 1070}, 135, "Walk");
@@ -101,8 +107,12 @@ void buildCoverScenery(Object& root) {
     // On his raised paw, in cells from the shoulder.
     sway(picture(*hero.child("arm"), "block-rainbow", {0.98F, 1.56F}, 1.2F).object(), 6).transform.localRotation = -10;
     addCannon(land, {10, 540});
-    addProps(land, {{"block-yellow", {200, 510}, 140}, {"tower-red", {370, 540}, 190}, {"bush", {-520, 400}, 240},
-                    {"bush", {540, 300}, 220}, {"bush", {-500, 60}, 260}, {"rock", {480, 90}, 150}});
+    addProps(land, {{"block-yellow", {200, 510}, 140},
+                    {"tower-red", {370, 540}, 190},
+                    {"bush", {-520, 400}, 240},
+                    {"bush", {540, 300}, 220},
+                    {"bush", {-500, 60}, 260},
+                    {"rock", {480, 90}, 150}});
 }
 
 }  // namespace qx

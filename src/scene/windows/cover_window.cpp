@@ -58,15 +58,17 @@ void buildCover(Object& root, Ui& ui) {
     Object& safe = safeArea(root);
     Object& foot = pinned(safe, "menu", {0.5F, 0});
     cover.playBtn = button(foot, {"ClickStart", [&ui] { ui.ClickStart(); }},
-                           {.textId = "play", .at = {0, 310}, .size = {620, 190}});
+                           {.textId = "play", .at = {0, 318}, .size = {620, 190}});
     pulse(*cover.playBtn).get<Button>()->setInteractable(false);
 
-    cover.loading = plate(foot, "plate-hud", {0, 456}, {380, 84}).object();
+    cover.loading = plate(foot, "plate-hud", {0, 464}, {380, 84}).object();
     picture(*cover.loading, "spinner", {-136, 0}, 66).object().add<LoadingCircle>();
     text(*cover.loading, "loading", {.size = 42}, {36, 0}, {250, 56});
     cover.loading->setActive(false);
 
-    Object& row = group(foot, "row", {0, 112});
+    Object& row = group(foot, "row", {0, 134});
+    cover.customerServiceTxt =
+        label(foot, "Fernway Studio", {.size = 32, .color = kPaperInk}, {0, 38}, {500, 44}).object();
     roundButton(row, {"ShowAbout:true", [&ui] { ui.ShowAbout(true); }}, Hue::Blue, "glyph-info", {-240, 0});
     roundButton(row, {"ShowRate", [&ui] { ui.ShowRate(); }}, Hue::Blue, "icon-star", {-80, 0});
     cover.lanEn = addLanguageButton(row, ui, "English", "flag-english", 80);

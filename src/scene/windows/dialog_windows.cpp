@@ -23,6 +23,7 @@ Object& buildQuestion(Object& root) {
     const Action no{"OnCloseClick", [&question] { question.OnCloseClick(); }};
 
     Object& page = window(root, {.size = {900, 700}, .at = {0, -60}, .close = no});
+    question.closeBtn = page.child(no.name);
     question.txt = label(page, {}, onPaper(56), {0, 78}, {680, 250}).object();
     question.noBtn = button(page, no, {.hue = Hue::Red, .textId = "no", .at = {-172, -150}, .size = {320, 150}});
     question.yesBtn = button(page, yes, {.textId = "yes", .at = {172, -150}, .size = {320, 150}});
@@ -62,7 +63,7 @@ void buildRestoreLifeWindow(Object& root, bool withAdvert) {
             step * -8;
     }
     pulse(picture(well, "heart", {}, 210).object(), 0.08F, 0.9F);
-    text(top, "life_text", onPaper(46), {0, -506}, {500, 130});
+    text(top, "life_text", onPaper(46), {0, -506}, {640, 130});
 
     offer.coinsBtn =
         button(top, {"DoRestoreCoins", [&offer] { offer.DoRestoreCoins(); }}, {.hue = Hue::Orange, .at = {0, -672}});

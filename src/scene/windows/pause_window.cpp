@@ -50,10 +50,13 @@ void buildPauseWindow(Object& root, Ui& ui) {
     Object& page =
         window(root, {.titleId = "pause_title", .size = {860, 950}, .at = {0, -40}, .close = setPause(ui, false)});
 
+    pause.closeBtn = page.child(setPause(ui, false).name);
+
     // On the map nothing stands still, so there the window goes by another title.
     Label& title = *page.find<Label>();
     const Transform& place = title.transform();
-    Label& otherTitle = text(*title.object().parent(), "settings_title", title.style(), place.localPosition, place.size);
+    Label& otherTitle =
+        text(*title.object().parent(), "settings_title", title.style(), place.localPosition, place.size);
     root.add<ShownWhile>(title.object(), [&ui] { return ui.stat == screen_id::kLevel; });
     root.add<ShownWhile>(otherTitle.object(), [&ui] { return ui.stat != screen_id::kLevel; });
 

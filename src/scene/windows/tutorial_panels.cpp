@@ -20,11 +20,11 @@ constexpr Lesson kLessons[]{
     {"brb/.B.", "r/t"},  // 2: pushing
     {"sss", "*"},        // 3: strong blocks make a star
     {"bbB", "T"},        // 4: three in a row
-    {"_", "^"},        // 5: spikes
+    {"_", "^"},          // 5: spikes
     {"bBb", "T"},        // 6: filling a gap
     {"yy/yY", "U"},      // 7: a square
     {"rrRr", "VV"},      // 8: four in a row
-    {"m/o", "da"},     // 9: bowling
+    {"m/o", "da"},       // 9: bowling
     {".m./===", "!"},    // 10: how a level is lost
     {"m/t", "d"},        // 11: and won
     {"m/b", "m/S"},      // 12: the strong block
@@ -101,7 +101,7 @@ Tutorilas addPanel(Object& root, int no, const Lesson& lesson) {
     const Vec2 pictureSize = drawLesson(picture, lesson);
 
     Object& words = popIn(group(panel, TutorialPanels::kText));
-    text(words, "tutorial_" + std::to_string(no), onPaper(54), {0, -344}, {690, 270});
+    text(words, "tutorial_" + std::to_string(no), onPaper(54), {0, -344}, {690, 270}).object().add<TutorialSubtitles>();
     button(words, {"HideTutorialIngame", [] { Ui::inst->HideTutorialIngame(); }},
            {.textId = "tutorial_ok", .at = {0, -590}, .size = {480, 150}});
 

@@ -23,18 +23,6 @@ private:
     std::string state_;
 };
 
-/// A rig spells its drawing order out in sorting orders, but the canvas goes by hierarchy alone.
-/// Returns the backmost order on or below the object.
-int arrangeByOrder(Object& object) {
-    std::vector<std::pair<int, Object*>> children;
-    for (Object* child : object.children()) children.emplace_back(arrangeByOrder(*child), child);
-    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& child : children) child.second->setAsLastSibling();
-
-    if (!object.graphics().empty()) return object.graphics().front()->sorting.order;
-    return children.empty() ? 0 : children.front().first;
-}
-
 AnimationSet heroClips() {
     const auto there = [](const char* part, Channel channel, float from, float to, float lag = 0) {
         return Track{part, channel, {{0, from}, {0.9F, to}, {1.8F, from}}, lag};
@@ -50,6 +38,16 @@ AnimationSet heroClips() {
 }
 
 }  // namespace
+
+int arrangeByOrder(Object& object) {
+    std::vector<std::pair<int, Object*>> children;
+    for (Object* child : object.children()) children.emplace_back(arrangeByOrder(*child), child);
+    std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& child : children) child.second->setAsLastSibling();
+
+    if (!object.graphics().empty()) return object.graphics().front()->sorting.order;
+    return children.empty() ? 0 : children.front().first;
+}
 
 Object& mob(Object& parent, int number, Vec2 at, float size, std::string_view state) {
     Object& actor = kit::stage(parent, "mob", at, size);

@@ -7,6 +7,10 @@
 /// Small scenes that several windows show.
 namespace qx::vignette {
 
+/// A rig spells its drawing order out in sorting orders, but the canvas goes by hierarchy alone.
+/// This sorts the one by the other, and returns the backmost order on or below the object.
+int arrangeByOrder(Object& object);
+
 /// A mob with the rig that it has in a level, playing one of its states. `size` is that of a cell.
 Object& mob(Object& parent, int number, Vec2 at, float size, std::string_view state = "Stay");
 /// A beaten mob, swaying under a ring of stars.

@@ -14,6 +14,9 @@ struct Tutorilas {
     std::vector<Handle<Object>> animateArr;  ///< Punched one after another when the panel opens.
 };
 
+/// Marks the label that holds a panel's words.
+class TutorialSubtitles : public Component {};
+
 /// Where a closed panel stays on as a chip: its origin ends up so many of its own widths from the side of the screen,
 /// and so many of its heights from the top.
 struct ChipCorner {

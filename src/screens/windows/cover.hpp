@@ -12,6 +12,7 @@ public:
     Handle<Object> loading;
     Handle<Object> lanCn;
     Handle<Object> lanEn;
+    Handle<Object> customerServiceTxt;  ///< The small print at the foot.
 
     void ShowLoading();
     void EnablePlayButton();

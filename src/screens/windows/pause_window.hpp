@@ -12,6 +12,7 @@ class PauseWindow : public Component {
 public:
     Handle<Object> backBtn;  ///< Shown outside a level,
     Handle<Object> mapBtn;   ///< and this inside one.
+    Handle<Object> closeBtn;
     /// Each shows its state on its child "glyph".
     Handle<Object> soundBtn;
     Handle<Object> musicBtn;

@@ -16,6 +16,7 @@ public:
     Handle<Object> yesBtn;
     Handle<Object> noBtn;
     Handle<Object> okBtn;  ///< Optional.
+    Handle<Object> closeBtn;
     Handle<Object> txt;
     /// The id of the text to show; set it before showing the window.
     std::string yesFunction;
