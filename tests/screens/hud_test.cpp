@@ -1,7 +1,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/hud/ingame_ui.hpp"
-#include "screens/hud/ingame_ui_star.hpp"
+#include "meta/ingame_ui_star.hpp"
 #include "screens/screens_fixture.hpp"
 
 namespace qx {

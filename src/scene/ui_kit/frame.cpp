@@ -77,12 +77,13 @@ Object& topBar(Object& parent) {
     Object& bar = pinned(parent, "topBar", {0.5F, 1}, {0, -notch - kTopBarHeight / 2});
     bar.transform.size = {width, kTopBarHeight};
     bar.touchTarget = true;
+    plate(bar, "fade", {0, -kTopBarHeight / 2 - 10}, {width + 160, 36}).color = kNight.withAlpha(0.4F);
     // Wood behind the planks fills the notch and any hairline between them.
     plate(bar, "white", {0, notch / 2 + 14}, {width, notch + kTopBarHeight - 24}).color = rgb(0xD99655);
     const int planks = static_cast<int>(std::ceil(width / plank.x));
     for (int i = 0; i < planks; ++i) {
         const float x = (static_cast<float>(i) - static_cast<float>(planks - 1) / 2) * plank.x;
-        plate(bar, "top-bar", {x, (kTopBarHeight - plank.y) / 2}, {plank.x + 4, plank.y});
+        plate(bar, "top-bar", {x, 0}, {plank.x + 4, plank.y});
     }
     return bar;
 }

@@ -12,7 +12,7 @@ inline constexpr Color kPaperInk = rgb(0x8A4B28);
 inline constexpr Color kCream = rgb(0xFFF6DC);
 inline constexpr Color kGold = rgb(0xFFD028);
 inline constexpr Color kSunlight = rgb(0xFFE08A);
-inline constexpr Color kNight = rgb(0x1E1240);
+inline constexpr Color kNight = rgb(0x220E56);
 
 /// The least side of anything that is tapped.
 inline constexpr float kTouchSize = 120;

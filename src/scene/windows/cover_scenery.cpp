@@ -54,6 +54,9 @@ void addBoss(Object& land) {
     Object& head = stage(boss, "head", kSpine[std::size(kSpine) - 1], 170);
     dressBossHead(head);
     head.parent()->transform.localRotation = -16;
+    // Up in the air, there is no ground for its shadows to fall on.
+    for (const Object* part : boss.children())
+        if (Object* shadow = part->descendant("shadow")) shadow->setActive(false);
 }
 
 AnimationSet shotClips() {

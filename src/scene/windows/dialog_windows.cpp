@@ -24,7 +24,7 @@ Object& buildQuestion(Object& root) {
 
     Object& page = window(root, {.size = {900, 700}, .at = {0, -60}, .close = no});
     question.closeBtn = page.child(no.name);
-    question.txt = label(page, {}, onPaper(56), {0, 78}, {680, 250}).object();
+    question.txt = label(page, {}, onPaper(54), {0, 70}, {700, 240}).object();
     question.noBtn = button(page, no, {.hue = Hue::Red, .textId = "no", .at = {-172, -150}, .size = {320, 150}});
     question.yesBtn = button(page, yes, {.textId = "yes", .at = {172, -150}, .size = {320, 150}});
     question.okBtn = button(page, no, {.textId = "ok", .at = {0, -150}, .size = {420, 150}});
