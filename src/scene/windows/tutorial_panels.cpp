@@ -34,8 +34,10 @@ constexpr Lesson kLessons[]{
     {"2", "dad"},       {"3", "###"}, {"4", "rbg/ywb"}, {"5", "X"},
 };
 
+constexpr int kFirstBoosterHint = 15;
+
 constexpr Vec2 kCardSize{900, 900};
-/// From the picture, which is the panel's origin, to the middle of its card.
+/// From the picture to the middle of its card.
 constexpr Vec2 kCardAt{0, -186};
 /// How large a chip is on the screen at most. It stays there while the level is played.
 constexpr Vec2 kLargestChip{350, 180};
@@ -94,13 +96,15 @@ Tutorilas addPanel(Object& root, int no, const Lesson& lesson) {
     // Large enough for any screen. A faded-off dim layer takes no touches, so a chip shields nothing.
     dim(panel, 0.55F).transform.size = root.transform.size * 2.F;
 
-    Object& card = popIn(group(panel, TutorialPanels::kOpenBackground));
+    // The card leaves in sight what it talks about: the blocks at their stop rows, or the booster in the tray.
+    const Vec2 place{0, no < kFirstBoosterHint ? -170 : 150};
+    Object& card = popIn(group(panel, TutorialPanels::kOpenBackground, place));
     kit::panel(card, kCardAt, kCardSize);
     plate(card, "well", {0, -4}, {716, 366});
     Object& picture = group(card, "lesson");
     const Vec2 pictureSize = drawLesson(picture, lesson);
 
-    Object& words = popIn(group(panel, TutorialPanels::kText));
+    Object& words = popIn(group(panel, TutorialPanels::kText, place));
     text(words, "tutorial_" + std::to_string(no), onPaper(54), {0, -344}, {690, 270}).object().add<TutorialSubtitles>();
     button(words, {"HideTutorialIngame", [] { Ui::inst->HideTutorialIngame(); }},
            {.textId = "tutorial_ok", .at = {0, -590}, .size = {480, 150}});
