@@ -102,9 +102,11 @@ void dressDragTrail(Object& trail) {
 
 void dressWobbleDust(Object& dust) {
     const Sparks foot = Sparks(dust).order(kInFront).stream().at({0, -0.42F}).over({0.8F, 0});
-    ParticleSettings& puffs = foot.puffs(4, 0.14F, 0.2F, {palette::kDust});
+    ParticleSettings& puffs = foot.puffs(4, 0.12F, 0.28F, {kWhite.withAlpha(0.55F)});
     puffs.angle = {200, 340};
-    puffs.gravity = {0, -2};
+    puffs.gravity = {0, -1};
+    puffs.endScale = 1.2F;
+    puffs.fadeOut = 0.7F;
 }
 
 void dressDamageSparks(Object& sparks) {
