@@ -71,7 +71,8 @@ float parade(Level& level, Object& panel) {
         Object& object = panel.instantiate(kinds[i]);
         const float y = i % 2 == 0 ? 2 : level.engine().effectsRandom().real(1.8f, 2.2f);
         object.transform.localPosition = {spacing * (static_cast<float>(i) + (1 - count) / 2), y};
-        object.transform.localScale = Vec2(level.geometry().savedScale * 1.1f);
+        // In a long parade they shrink, or they would hide each other's faces.
+        object.transform.localScale = Vec2(std::min(level.geometry().savedScale * 1.1f, spacing * 1.25f));
         Enemy& mob = *object.get<Enemy>();
         if (mob.hpBar) mob.hpBar->setActive(false);
 
