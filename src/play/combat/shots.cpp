@@ -33,8 +33,9 @@ Template anyOf(const Level& level, const std::vector<Template>& looks) {
 }
 
 Object& addBullet(Level& level, const Block& tower, Flight flight, Vec2 muzzle, Vec2 aim) {
-    if (flight == Flight::Lightning) return addLightning(level, tower, muzzle, aim);
-    Object& bullet = level.spawn(anyOf(level, tower.bullets), flight == Flight::Strikes ? aim : muzzle);
+    Object& bullet = flight == Flight::Lightning
+                         ? addLightning(level, tower, muzzle, aim)
+                         : level.spawn(anyOf(level, tower.bullets), flight == Flight::Strikes ? aim : muzzle);
     if (flight == Flight::Beam) bullet.transform.localRotation = angleOf(aim - muzzle) - 90;
     Aim::point(bullet, tower.transform().position(), aim);
     return bullet;

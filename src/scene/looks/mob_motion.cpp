@@ -83,8 +83,8 @@ Motion burst() {
     Motion motion = Motion::once(state::kAttack, 0.9F, state::kStay).blend(0.02F);
     motion.keys(kTorso, Scale, {{0, 1}, {0.07F, 1.35F, Ease::OutQuad}, {0.2F, 1.15F}, {0.45F, 1.4F}, {0.9F, 1}});
     motion.swing(kTorso, Rotation, 6, 12).hold(kFace, Opacity, 0).hold("hurt", Opacity, 1);
-    motion.keys(kImpact, Opacity, {{0, 1}, {0.25F, 1}, {0.4F, 0}}).spin(kImpact, 90).hold(kImpact, Y, 22);
-    return motion.keys(kImpact, Scale, {{0, 1}, {0.1F, 4.2F, Ease::OutCubic}, {0.4F, 3}});
+    motion.keys(kImpact, Opacity, {{0, 1}, {0.25F, 1}, {0.4F, 0}}).spin(kImpact, 90).hold(kImpact, Y, 40);
+    return motion.keys(kImpact, Scale, {{0, 1}, {0.1F, 3.6F, Ease::OutCubic}, {0.4F, 2.4F}});
 }
 
 Motion attack(const MobManner& manner, float interval) {

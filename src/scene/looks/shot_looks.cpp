@@ -24,6 +24,7 @@ using enum Channel;
 /// From a tower's origin to where its shots leave it.
 constexpr Vec2 kCrystal{0, 0.26F};
 constexpr Vec2 kCoil{0, 0.34F};
+
 /// Shells and darts land half a cell under the mob's centre, which is below its feet.
 constexpr Vec2 kAboveLanding{0, 0.3F};
 
@@ -143,6 +144,17 @@ void dressSpark(Object& shot) {
     });
 }
 
+/// The shot stands high above the super tower; its bolt leaves from the orb.
+void dressStorm(Object& shot) {
+    constexpr float kDownToOrb = 0.41F;  // Of the way from the shot to the tower.
+    LineRenderer& bolt = addLightning(shot, "fx-beam-ice");
+    bolt.width = 0.28F;
+    shot.add<Aim>([&bolt](Vec2 tower, Vec2 target) {
+        const Vec2 orb = tower * kDownToOrb;
+        bolt.points = {orb, (orb + target) / 2.F, target};
+    });
+}
+
 void blast(const Sparks& fx) {
     fx.glow(4.2F, kOrange, 0.5F);
     fx.ring(3.8F, kCream, 0.45F);
@@ -168,9 +180,8 @@ void dressShot(Object& shot, std::string_view color) {
     if (color == color_id::kGrey) return dressVolley(shot);
     if (color == color_id::kBlack) return dressShell(shot, "shot-moon", kLilac);
     if (color == color_id::kStar) return dressShell(shot, "shot-star", kYellow);
-    if (color == booster_id::kSuperTower)
-        addLightning(shot, "fx-beam-ice").width = 0.22F;
-    else if (color == ball_id::kYellow)
+    if (color == booster_id::kSuperTower) return dressStorm(shot);
+    if (color == ball_id::kYellow)
         addLightning(shot, "fx-beam-yellow").width = 0.4F;
     else
         dressShell(shot, "shot-shell", kIce);

@@ -93,8 +93,8 @@ void dressTower(Object& tower, std::string_view color) {
     Object& rig = tower.addChild("rig");
     addCutOut(rig, engine.sprite(drawing));
     rig.transform.localScale = Vec2(kScale);
-    // The super tower's drawing is half a cell taller.
-    rig.transform.localPosition = {0, kRaise + (super ? kScale / 4 : 0)};
+    // The super tower's drawing is a quarter of a cell taller.
+    rig.transform.localPosition = {0, kRaise + (super ? kScale / 8 : 0)};
 
     if (color == color_id::kGrey) followTargets(tower, *rig.child(kHead), 55);
     if (color == color_id::kBlue) followTargets(tower, *rig.child(kHead), 14);
