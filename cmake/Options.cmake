@@ -22,6 +22,11 @@ if(QUILLEX_WERROR)
     add_compile_options(-Werror)
 endif()
 
+if(EMSCRIPTEN)
+    add_compile_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions)
+endif()
+
 add_compile_definitions(QUILLEX_DEV=$<BOOL:${QUILLEX_DEV}>)
 if(QUILLEX_DEV)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -1,5 +1,6 @@
 """Packs pictures into texture pages."""
 import io
+import subprocess
 
 import numpy as np
 from PIL import Image
@@ -25,15 +26,23 @@ def place(sizes):
     return corners, int(skyline.max())
 
 
-def encode(page):
+def webp(page):
+    """Sprites are lossy but for their alpha; distance fields keep every level."""
+    sprites = page.shape[2] == 4
+    image = Image.fromarray(page, "RGBa").convert("RGBA") if sprites else Image.fromarray(page[:, :, 0])
     file = io.BytesIO()
-    Image.fromarray(page[:, :, 0] if page.shape[2] == 1 else page).save(file, "PNG", compress_level=6)
-    return file.getvalue()
+    image.save(file, "PNG", compress_level=1)
+    quality = ["-q", "90", "-sharp_yuv", "-m", "6", "-alpha_filter", "best"] if sprites else ["-z", "7"]
+    return subprocess.run(["cwebp", "-quiet", *quality, "-o", "-", "--", "-"], input=file.getvalue(),
+                          stdout=subprocess.PIPE, check=True).stdout
 
 
 class Pages:
-    def __init__(self, folder, index):
+    """Writes bare pixels, which load fastest from a disk; or, given a folder for them, WebP files for a browser."""
+
+    def __init__(self, folder, index, web_folder=None):
         self.folder = folder
+        self.web_folder = web_folder
         self.index = index
         self.count = 0
 
@@ -47,8 +56,13 @@ class Pages:
         for picture, (x, y) in zip(padded, corners):
             page[y:y + picture.shape[0], x:x + picture.shape[1]] = picture
 
-        (self.folder / f"{name}.png").write_bytes(cached(__file__, page.tobytes(), lambda: encode(page)))
-        self.index.append(("page", f"{name}.png", WIDTH, height, page.shape[2]))
-        self.index.append(("file", f"{name}.png"))
+        if self.web_folder:
+            file = f"{name}.webp"
+            (self.web_folder / file).write_bytes(cached(__file__, page.tobytes(), lambda: webp(page)))
+        else:
+            file = f"{name}.pixels"
+            (self.folder / file).write_bytes(page.tobytes())
+            self.index.append(("file", file))
+        self.index.append(("page", file, WIDTH, height, page.shape[2]))
         self.count += 1
         return self.count - 1, [(x + MARGIN, y + MARGIN) for x, y in corners]

@@ -1,4 +1,4 @@
-"""Turns the sources in assets/ into what the game loads: bake.py SOURCES OUTPUT."""
+"""Turns the sources in assets/ into what the game loads: bake.py SOURCES OUTPUT [WEB_FOLDER]."""
 import shutil
 import sys
 from pathlib import Path
@@ -8,10 +8,10 @@ import fonts
 import sprites
 
 
-def main(sources, output):
+def main(sources, output, web_folder=None):
     output.mkdir(parents=True, exist_ok=True)
     index = []
-    pages = atlas.Pages(output, index)
+    pages = atlas.Pages(output, index, web_folder)
     sprites.bake(sources / "sprites", pages, index)
     fonts.bake(sources / "alltexts.xml", pages, index)
     shutil.copyfile(sources / "alltexts.xml", output / "alltexts.xml")
@@ -20,4 +20,4 @@ def main(sources, output):
 
 
 if __name__ == "__main__":
-    main(Path(sys.argv[1]), Path(sys.argv[2]))
+    main(*map(Path, sys.argv[1:]))

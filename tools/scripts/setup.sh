@@ -9,6 +9,7 @@ BUILD_PACKAGES=(
     abcmidi fluidsynth musescore-general-soundfont-small sox
 )
 DESKTOP_PACKAGES=(libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev)
+PHONE_PACKAGES=(emscripten webp)
 
 # Installs those of the Debian packages that are missing. On other systems it lists them and goes on.
 need() {

@@ -43,6 +43,7 @@ public:
             const Clock::time_point now = Clock::now();
             const double seconds = std::chrono::duration<double>(now - std::exchange(last, now)).count();
             if (engine_.advance(seconds) > 0) draw();
+            if (playerIsHere_) renderer_.warm();
             speaker.feed(engine_.mixer(), seconds);
             // Not every display holds the loop back.
             std::this_thread::sleep_until(now + std::chrono::duration<double>(engine_.secondsToNextStep()));
@@ -73,6 +74,7 @@ private:
     }
 
     void touch(TouchPhase phase, int x, int y) {
+        playerIsHere_ |= phase == TouchPhase::Began;
         engine_.sendTouch({phase, letterbox().toScreen(window_.toPixels(x, y))});
     }
 
@@ -107,6 +109,7 @@ private:
 
     bool running_ = true;
     bool minimised_ = false;
+    bool playerIsHere_ = false;  ///< Until the first touch, only what the cover shows is loaded.
     Assets assets_{folderFrom(SDL_GetBasePath(), "the program's folder") / "assets"};
     Window window_;
     DiskStorage storage_{folderFrom(SDL_GetPrefPath("", "quillex"), "the data folder")};

@@ -161,6 +161,10 @@ std::span<const Page> Assets::pages() const {
     return index_->pages;
 }
 
+const std::filesystem::path& Assets::folder() const {
+    return index_->folder;
+}
+
 std::optional<std::string> Assets::file(std::string_view name) const {
     const std::filesystem::path path = index_->folder / name;
     std::error_code error;

@@ -47,6 +47,7 @@ public:
 
     std::span<const Page> pages() const;
 
+    const std::filesystem::path& folder() const;
     /// The bytes of a baked file, such as "alltexts.xml"; nothing if it is missing.
     std::optional<std::string> file(std::string_view name) const;
 

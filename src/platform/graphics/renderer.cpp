@@ -1,15 +1,10 @@
 #include "platform/graphics/renderer.hpp"
 
 #include <cstddef>
+#include <cstdio>
 #include <memory>
 
 #include <GLES2/gl2.h>
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
 
 #include "platform/graphics/assets.hpp"
 #include "platform/graphics/draw_list.hpp"
@@ -104,7 +99,27 @@ void bindBuffers() {
 
 }  // namespace
 
-Renderer::Renderer(const Assets& assets) : assets_(assets), textures_(assets.pages().size()) {
+void loadPixelsFromFile(const Assets& assets, const Page& page) {
+    const GLenum format = page.channels == 1 ? GL_LUMINANCE : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), page.width, page.height, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+
+    // In strips, so that a second copy of the page is never held.
+    constexpr int kStripRows = 32;
+    const std::size_t rowBytes = static_cast<std::size_t>(page.width) * page.channels;
+    std::vector<char> strip(rowBytes * kStripRows);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen((assets.folder() / page.file).c_str(), "rb"),
+                                                               std::fclose);
+    for (int row = 0; row < page.height; row += kStripRows) {
+        const int rows = std::min(kStripRows, page.height - row);
+        if (!file || std::fread(strip.data(), rowBytes * rows, 1, file.get()) != 1)
+            throw AssetError("The picture " + page.file + " is missing or damaged");
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, page.width, rows, format, GL_UNSIGNED_BYTE, strip.data());
+    }
+}
+
+Renderer::Renderer(const Assets& assets, PageLoader loadPage)
+    : assets_(assets), loadPage_(loadPage), textures_(assets.pages().size()) {
     const GLuint program = linkProgram();
     glUseProgram(program);
     constexpr GLint kUnits[Batch::kMostPages] = {0, 1, 2, 3};
@@ -140,25 +155,18 @@ int Renderer::draw(const DrawList& list, const Rect& viewport) {
     return static_cast<int>(list.batches().size());
 }
 
+bool Renderer::warm() {
+    const auto cold = std::find(textures_.begin(), textures_.end(), 0U);
+    return cold != textures_.end() && texture(static_cast<int>(cold - textures_.begin()));
+}
+
 unsigned Renderer::texture(int page) {
     GLuint& texture = textures_[page];
     if (texture) return texture;
 
-    const Page& about = assets_.pages()[page];
-    const std::string bytes = assets_.file(about.file).value_or("");
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, nullptr, about.channels),
-        stbi_image_free);
-    if (!pixels) throw AssetError("The picture " + about.file + " is missing or damaged");
-
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const GLenum format = about.channels == 1 ? GL_LUMINANCE : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels.get());
+    loadPage_(assets_, assets_.pages()[page]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

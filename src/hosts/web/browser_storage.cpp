@@ -1,0 +1,52 @@
+#include "hosts/web/browser_storage.hpp"
+
+#include <emscripten.h>
+
+// A value holds one byte in each character.
+// clang-format off
+EM_JS(int, readItem, (const char* key, char* bytes, int room), {
+    try {
+        const value = localStorage.getItem(UTF8ToString(key));
+        if (value === null) return -1;
+        for (let i = 0; i < Math.min(room, value.length); ++i) HEAPU8[bytes + i] = value.charCodeAt(i);
+        return value.length;
+    } catch (error) {
+        return -1;
+    }
+});
+
+EM_JS(bool, writeItem, (const char* key, const char* bytes, int size), {
+    let value = "";
+    for (let i = 0; i < size; i += 8192)
+        value += String.fromCharCode.apply(null, HEAPU8.subarray(bytes + i, bytes + Math.min(i + 8192, size)));
+    try {
+        localStorage.setItem(UTF8ToString(key), value);
+        return true;
+    } catch (error) {
+        return false;
+    }
+});
+// clang-format on
+
+namespace qx {
+namespace {
+
+std::string keyOf(std::string_view name) {
+    return "quillex/" + std::string(name);
+}
+
+}  // namespace
+
+std::optional<std::string> BrowserStorage::read(std::string_view name) const {
+    const int size = readItem(keyOf(name).c_str(), nullptr, 0);
+    if (size < 0) return std::nullopt;
+    std::string bytes(size, '\0');
+    readItem(keyOf(name).c_str(), bytes.data(), size);
+    return bytes;
+}
+
+bool BrowserStorage::write(std::string_view name, std::string_view bytes) {
+    return writeItem(keyOf(name).c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace qx
