@@ -32,7 +32,7 @@ def webp(page):
     image = Image.fromarray(page, "RGBa").convert("RGBA") if sprites else Image.fromarray(page[:, :, 0])
     file = io.BytesIO()
     image.save(file, "PNG", compress_level=1)
-    quality = ["-q", "90", "-sharp_yuv", "-m", "6", "-alpha_filter", "best"] if sprites else ["-z", "7"]
+    quality = ["-q", "90", "-sharp_yuv"] if sprites else ["-z", "5"]
     return subprocess.run(["cwebp", "-quiet", *quality, "-o", "-", "--", "-"], input=file.getvalue(),
                           stdout=subprocess.PIPE, check=True).stdout
 
