@@ -104,8 +104,8 @@ void dressLevel(Object& object, MapButton& button, bool bowling) {
         button.chestPts[MapButton::kWon] = hidden(kit::twinkles(object, {0, 30}, {220, 200}, 7));
     }
     const Vec2 middle = kCapMiddle - Vec2(0, bowling ? 10 : 0);
-    const TextStyle digits = kit::outlined(bowling ? 62 : 72, bowling ? kit::kInk : rgb(0x23205A));
-    button.levelTxt = hidden(kit::label(object, "", digits, middle + Vec2(0, 3), {122, 100}).object());
+    const TextStyle digits = kit::outlined(bowling ? 62 : 72, bowling ? kit::kInk : rgb(0x1A1240));
+    button.levelTxt = hidden(kit::label(object, "", digits, middle + Vec2(0, 3), {114, 100}).object());
     button.lockObj = kit::picture(object, "map-lock", middle + Vec2(0, 8), 77).object();
     button.lockUnlock = lockBreakTemplate(engine);
     for (int i = 0; i < kMostStars; ++i) button.stars[i] = addStar(object, i);

@@ -33,6 +33,10 @@ void dressPortal(Object& portal, Color swirlColor, bool open) {
     swirl.color = swirlColor;
     if (open) {
         kit::revolve(swirl, 5);
+        Image& heart = kit::picture(portal, "map-glow", {0, 4}, 300);
+        heart.color = mix(swirlColor, kWhite, 0.45F).withAlpha(0.8F);
+        heart.additive = true;
+        kit::pulse(heart.object(), 0.25F, 2);
         kit::twinkles(portal, {}, {300, 300}, 5);
     } else {
         kit::picture(portal, "map-lock", {0, 6}, 120);
@@ -75,13 +79,11 @@ Object& addShopButton(Object& parent) {
     return corner;
 }
 
-/// Thin wisps that pass over the map's left edge and give it depth.
-void addWisps(Object& panel, float height) {
-    constexpr float kEvery = 2300;
-    for (float y = kEvery; y < height; y += kEvery) {
-        Image& wisp = kit::picture(panel, "cloud-long", {10 + 50 * std::sin(y), y}, 340);
-        wisp.color = kWhite.withAlpha(0.55F);
-    }
+/// Birds that pass over the map's left edge and give it depth.
+void addBirds(Object& panel, float height) {
+    constexpr float kEvery = 3100;
+    for (float y = kEvery; y < height; y += kEvery)
+        kit::bob(kit::picture(panel, "birds", {80 + 20 * std::sin(y), y}).object(), 22, 2.6F);
 }
 
 void addRoadEnds(LevelSelectScroll& map, Ui& ui, int mapNo, Vec2 start, Vec2 end) {
@@ -117,7 +119,7 @@ void buildMapWindow(Object& root, Ui& ui, int mapNo) {
     }
 
     map.panelLeft = kit::pinned(root, "panelLeft", {0, 0});
-    addWisps(*map.panelLeft, layout.height);
+    addBirds(*map.panelLeft, layout.height);
     map.panelRight = kit::pinned(root, "panelRight", {1, 0});
     map.cloudLayer.clouds = cloudTemplates(root.engine());
     land.add<Landscape>(std::move(layout));

@@ -12,9 +12,9 @@ using enum Border;
 const WorldLook kLooks[]{
     {"-meadow", rgb(0xC99A58), rgb(0xF8DFA4), rgb(0xE4FA9A, 0.30F), rgb(0x2F9448, 0.20F), rgb(0x3C9A42, 0.7F),
      kWhite, {"daisies", "daisies", "tulips"}},
-    {"-frost", rgb(0x7FA8E0), rgb(0xBCE7FC), rgb(0xFFFFFF, 0.60F), rgb(0x7FA0E4, 0.20F), rgb(0x9DB8E8, 0.6F),
+    {"-frost", rgb(0x4F86D4), rgb(0x98D6FA), rgb(0xFFFFFF, 0.60F), rgb(0x7FA0E4, 0.20F), rgb(0x9DB8E8, 0.6F),
      kWhite, {"snowdrift", "snowdrift", "snowdrift", "paw-prints"}},
-    {"-ember", rgb(0x5E3040), rgb(0xEFC8A8), rgb(0xFFD0A0, 0.18F), rgb(0x43263A, 0.20F), rgb(0x4E2C44, 0.4F),
+    {"-ember", rgb(0x5E3040), rgb(0xEFC8A8), rgb(0xFFB880, 0.20F), rgb(0x8A1848, 0.16F), rgb(0x4E2C44, 0.4F),
      rgb(0xFFF3A8), {"lava-crack"}},
 };
 
@@ -28,7 +28,7 @@ const MapRegions kFirstMap{{
      {"tree-blossom", "tree-blossom", "tree-blossom", "tree"}, {"bush", "bush", "fence", "rock"}},
     {26, Meadow, River, rgb(0x68BE58), rgb(0x56B05C), {"tree-house", "mushroom-house", "standing-stones", "camp"},
      {"tree-fir", "tree-fir", "tree", "tree"}, {"toadstools", "toadstools", "stump", "bush", "rock"}},
-    {36, Meadow, Cliff, rgb(0x92DA6A), rgb(0x78CE72), {"pond", "windmill", "pond", "cottage", "greenhouse"},
+    {36, Meadow, Cliff, rgb(0x92DA6A), rgb(0x78CE72), {"pond", "cottage", "windmill", "watering-can", "greenhouse"},
      {"tree-willow", "tree-willow", "tree-poplar", "tree-blossom"}, {"bush", "reeds", "rock", "sunflowers"}},
     {46, Meadow, River, rgb(0xB0D45A), rgb(0xC8D662), {"barn", "pumpkin-cart", "mushroom-house", "beehives"},
      {"tree-autumn", "tree-autumn", "tree-autumn", "tree-apple"}, {"hay-bale", "stump", "toadstools", "fence"}},
@@ -37,7 +37,7 @@ const MapRegions kFirstMap{{
     // then the snow line, the village, the glacier, the deep forest, the peaks and the palace.
     {61, Frost, Cliff, rgb(0xEAF3FF), rgb(0xD8E8FC), {"snowman", "log-cabin", "frozen-pond", "sleigh"},
      {"tree-fir-snowy", "tree-fir-snowy", "tree-fir-frost"}, {"bush-frost", "rock-frost", "lantern-post"}},
-    {70, Frost, River, rgb(0xDDEBFD), rgb(0xE6F0FF), {"igloo", "beacon", "frozen-pond", "igloo", "snowman"},
+    {70, Frost, River, rgb(0xDDEBFD), rgb(0xE6F0FF), {"igloo", "beacon", "frozen-pond", "crystal-grove"},
      {"tree-frost", "tree-fir-frost", "tree-fir-frost"}, {"lantern-post", "bush-frost", "ice-shards"}},
     {81, Frost, Cliff, rgb(0xDCF3FC), rgb(0xBFE4F6), {"ice-cave", "crystal-grove", "mountain", "frozen-pond"},
      {"tree-frost", "tree-frost", "tree-fir-frost"}, {"ice-shards", "ice-shards", "rock-frost"}},
@@ -53,15 +53,15 @@ const MapRegions kSecondMap{{
     // The badlands, the diggings, the flame wood, the ash plain, the old city, the works, the nests and the keep.
     {kFirstLevelOfSecondMap, Ember, None, rgb(0xDC9E74), rgb(0xD08C6C), {"chilli-stall", "dragon-bones", "mine", "lava-pool"},
      {"butte", "butte", "tree-flame"}, {"cactus", "cactus", "rock-ember"}},
-    {130, Ember, River, rgb(0xC47E68), rgb(0xB46E64), {"mine", "forge", "steam-engine", "lava-pool", "volcano"},
+    {130, Ember, River, rgb(0xC47E68), rgb(0xB46E64), {"forge", "lava-pool", "steam-engine", "volcano"},
      {"butte", "basalt-columns", "tree-charred"}, {"fire-crystals", "rock-ember", "cactus"}},
     {140, Ember, Cliff, rgb(0xCC8C72), rgb(0xA86468), {"dragon-nest", "ruins", "chilli-stall", "lava-pool", "forge"},
      {"tree-flame", "tree-flame", "tree-flame", "tree-charred"}, {"rock-ember", "fire-crystals", "brazier"}},
     {151, Ember, River, rgb(0x946070), rgb(0x84566E), {"volcano", "dragon-bones", "lava-pool", "volcano", "lava-pool"},
      {"tree-charred", "tree-charred", "basalt-columns"}, {"rock-ember", "fire-crystals"}},
-    {161, Ember, Cliff, rgb(0xD69A7C), rgb(0xC8866E), {"ruins", "chilli-stall", "ruins", "dragon-bones", "mine"},
+    {161, Ember, Cliff, rgb(0xD69A7C), rgb(0xC8866E), {"ruins", "chilli-stall", "dragon-bones", "lava-pool"},
      {"butte", "tree-flame", "tree-flame"}, {"brazier", "cactus", "cactus"}},
-    {171, Ember, River, rgb(0xB07068), rgb(0x9C6068), {"steam-engine", "forge", "mine", "steam-engine", "lava-pool"},
+    {171, Ember, River, rgb(0xB07068), rgb(0x9C6068), {"steam-engine", "forge", "lava-pool", "mine", "chilli-stall"},
      {"basalt-columns", "tree-charred", "tree-flame"}, {"fire-crystals", "brazier", "rock-ember"}},
     {181, Ember, Cliff, rgb(0xC0806E), rgb(0x965A6C), {"dragon-nest", "volcano", "dragon-bones", "dragon-nest", "ruins"},
      {"tree-flame", "butte", "tree-charred"}, {"fire-crystals", "fire-crystals", "rock-ember"}},

@@ -147,7 +147,7 @@ private:
         float bestGap = radius;
         for (int attempt = count(70); attempt > 0; --attempt) {
             const Vec2 at = anywhere(reach);
-            const float gap = std::min({space_.gapAt(at), at.y - land_.min.y, land_.max.y - at.y});
+            const float gap = std::min({space_.gapAt(at), at.y - land_.min.y, stretch_.top - at.y});
             if (gap <= bestGap) continue;
             bestGap = gap;
             best = at;
@@ -196,7 +196,7 @@ private:
 
     /// Woods close in from the sides and reach towards the road in tongues.
     void plantTree(FreeSpace& trunks, Vec2 foot, Sprite tree) {
-        const float edge = 370 + 150 * std::sin(foot.y / 210 + (foot.x > 0 ? 2.F : 0.F)) * std::sin(foot.y / 530 + 1);
+        const float edge = 330 + 150 * std::sin(foot.y / 210 + (foot.x > 0 ? 2.F : 0.F)) * std::sin(foot.y / 530 + 1);
         const float thickness = region_.world == World::Ember ? 0.6F : 0.95F;
         if (random_.value() > std::clamp((std::abs(foot.x) - edge) / 110, 0.1F, thickness)) return;
         const float scale = random_.real(1.3F, 1.75F) + std::abs(foot.x) / 3500;
@@ -226,9 +226,14 @@ private:
             if (std::min(at.y - land_.min.y, land_.max.y - at.y) < 110 * size) continue;
             lay(scenery_.underRoad, random_.pick(patches), at, scale, i % 2 ? look_.light : look_.dark);
         }
-        for (int i = count(8); i > 0; --i) {
-            const Vec2 at = anywhere(kNarrowScreenReach);
-            if (space_.gapAt(at) > 95) lay(scenery_.underRoad, sprite("hill"), at, Vec2(random_.real(0.7F, 1.05F)));
+        FreeSpace hills(land_.max.y);
+        for (int i = count(24); i > 0; --i) {
+            const Vec2 at = anywhere(kNarrowScreenReach + 60);
+            const float size = random_.real(0.7F, 1.05F);
+            if (space_.gapAt(at) < 150 * size || hills.gapAt(at) < 150) continue;
+            hills.take(at, 150);
+            const Color ground = mix(region_.lowGround, region_.highGround, (at.y - land_.min.y) / land_.size().y);
+            lay(scenery_.overRoad, sprite("hill"), at, Vec2(size), mix(ground, look_.light.withAlpha(1), 0.45F));
         }
     }
 

@@ -20,7 +20,8 @@ std::string starsOf(const LevelSelectLevelButton& button) {
 
 /// All that the button shows, in words.
 std::string looks(const LevelSelectLevelButton& button) {
-    std::string words = (shown(button.chestOpened) ? *button.chestOpened->get<Image>() : *button.buttonImage).sprite->name;
+    std::string words =
+        (shown(button.chestOpened) ? *button.chestOpened->get<Image>() : *button.buttonImage).sprite->name;
     if (shown(button.levelTxt)) words += " " + button.levelTxt->get<Label>()->text();
     if (!starsOf(button).empty()) words += " " + starsOf(button);
     if (shown(button.lockObj)) words += " lock";
