@@ -41,16 +41,18 @@ Clip ripple() {
                        swing("map-glow", Channel::Opacity, 0.4F, 1, 1.5F)}};
 }
 
+// A cut-out's parts move in units of 128 design units.
+
 Clip prowl() {
     return {.length = 1.4F,
-            .tracks = {swing("head", Channel::Y, 0, 8, 1.4F), swing("head", Channel::Rotation, -3, 3, 1.4F),
+            .tracks = {swing("head", Channel::Y, 0, 0.06F, 1.4F), swing("head", Channel::Rotation, -3, 3, 1.4F),
                        swing("wings", Channel::ScaleX, 1.03F, 0.86F, 1.4F),
                        swing("wings", Channel::ScaleY, 0.96F, 1.08F, 1.4F)}};
 }
 
 Clip doze() {
     return {.length = 3,
-            .tracks = {swing("head", Channel::Y, -16, -10, 3),
+            .tracks = {swing("head", Channel::Y, -0.1F, -0.05F, 3),
                        swing("head", Channel::Rotation, 9, 6, 3),
                        swing("wings", Channel::Scale, 1, 1.04F, 3),
                        {"snore", Channel::Y, {{0, 0}, {3, 60, Ease::OutQuad}}},
@@ -143,7 +145,7 @@ Object& addLevelButton(Object& parent, MetaScreens& screens, int idNo, const Lev
 
 Object& addBossMarker(Object& parent, bool awake) {
     Object& marker = hidden(kit::group(parent, awake ? "bossFront" : "bossBack"));
-    kit::cutOut(marker, awake ? "dragon-awake" : "dragon-asleep", {0, awake ? 96 : 76});
+    kit::cutOut(marker, awake ? "dragon-awake" : "dragon-asleep", {0, awake ? 100 : 88});
     if (!awake) kit::picture(marker, "snore", {84, 150});
     loop(marker, awake ? "prowl" : "doze", awake ? prowl : doze);
     return marker;

@@ -45,13 +45,13 @@ AnimationSet lockBreaking() {
     clip.tracks.push_back({"map-lock",
                            Channel::Rotation,
                            {{0, 0}, {0.07F, 10}, {0.15F, -13}, {0.23F, 16}, {0.31F, -18}, {kLockBursts, 0}}});
-    clip.tracks.push_back({"map-lock", Channel::Scale, {{0, 1}, {kLockBursts, 1.4F}}});
+    clip.tracks.push_back({"lock", Channel::Scale, {{0, 1}, {kLockBursts, 1.4F}}});
     for (const auto& [part, side] : {std::pair{"shackle", 1.F}, {"body", -1.F}}) {
-        clip.tracks.push_back({part, Channel::X, {{kLockBursts, 0}, {kGone, side * 110, Ease::Linear}}});
+        clip.tracks.push_back({part, Channel::X, {{kLockBursts, 0}, {kGone, side * 1.1F, Ease::Linear}}});
         clip.tracks.push_back(
             {part,
              Channel::Y,
-             {{kLockBursts, 0}, {0.62F, 70 + side * 30, Ease::OutQuad}, {kGone, -110, Ease::InQuad}}});
+             {{kLockBursts, 0}, {0.62F, 0.7F + side * 0.3F, Ease::OutQuad}, {kGone, -1.1F, Ease::InQuad}}});
         clip.tracks.push_back({part, Channel::Rotation, {{kLockBursts, 0}, {kGone, side * -150, Ease::Linear}}});
         clip.tracks.push_back({part, Channel::Opacity, {{0.8F, 1}, {kGone, 0}}});
     }
@@ -90,7 +90,7 @@ Template coinDropTemplate(Engine& engine, MetaScreens& screens) {
 Template lockBreakTemplate(Engine& engine) {
     return engine.makeTemplate("lockUnlock", [](Object& effect) {
         Engine& engine = effect.engine();
-        kit::cutOut(effect, "map-lock", {}, 0.8F);
+        kit::cutOut(effect, "map-lock", {}, 0.8F).name = "lock";
         effect.add<Animator>(engine.shared("lockBreaking", lockBreaking)).unscaled = true;
 
         ParticleSettings sparks{.sprites = {engine.sprite("glint"), engine.sprite("glint"), engine.sprite("map-star")},

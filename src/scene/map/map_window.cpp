@@ -59,13 +59,13 @@ Object& addShutPortal(Object& parent, Vec2 at) {
     return portal;
 }
 
-/// A hand that taps a button, and a line under it.
-Object& addHint(Object& parent, std::string_view name, std::string_view textId, Vec2 button) {
+/// A hand that taps a button, and a line that far above it.
+Object& addHint(Object& parent, std::string_view name, std::string_view textId, Vec2 button, float rise) {
     constexpr float kWidth = 460;
     constexpr float kReach = 520 - kWidth / 2;
     Object& hint = kit::group(parent, name, button);
     kit::tappingHand(hint, {52, -24});
-    kit::bob(caption(hint, textId, {std::clamp(button.x, -kReach, kReach) - button.x, -236}, kWidth), 8);
+    kit::bob(caption(hint, textId, {std::clamp(button.x, -kReach, kReach) - button.x, rise}, kWidth), 8);
     return hint;
 }
 
@@ -114,8 +114,8 @@ void buildMapWindow(Object& root, Ui& ui, int mapNo) {
     map.bossBack = addBossMarker(content, false);
     map.bossFront = addBossMarker(content, true);
     if (mapNo == 1) {
-        map.tutorial = addHint(content, "tutorial", "map_hint_start", foot + layout.buttons.front().at);
-        map.tutorialBoss = addHint(content, "tutorialBoss", "map_hint_boss", foot + layout.buttons[kFirstBoss].at);
+        map.tutorial = addHint(content, "tutorial", "map_hint_start", foot + layout.buttons.front().at, -236);
+        map.tutorialBoss = addHint(content, "tutorialBoss", "map_hint_boss", foot + layout.buttons[kFirstBoss].at, 270);
     }
 
     map.panelLeft = kit::pinned(root, "panelLeft", {0, 0});

@@ -22,7 +22,7 @@ const MapRegions kFirstMap{{
     // The home garden, the farm, the orchard, the old wood, the lakes, the harvest and the foothills,
     {0, Meadow, None, rgb(0x82CC52), rgb(0x9ADA60), {"cottage", "vegetable-patch", "wishing-well", "pond"},
      {"tree", "tree", "tree-blossom", "tree-apple"}, {"bush", "bush", "sunflowers", "fence", "rock"}},
-    {6, Meadow, River, rgb(0x96D658), rgb(0xB2DE62), {"windmill", "barn", "pumpkin-cart", "vegetable-patch", "beehives"},
+    {6, Meadow, River, rgb(0x96D658), rgb(0xB2DE62), {"windmill", "barn", "pumpkin-cart", "beehives", "camp"},
      {"tree-poplar", "tree-poplar", "tree", "tree-apple"}, {"hay-bale", "fence", "sunflowers", "bush"}},
     {16, Meadow, Cliff, rgb(0x9EDE68), rgb(0x86D266), {"watering-can", "greenhouse", "pond", "beehives", "wishing-well"},
      {"tree-blossom", "tree-blossom", "tree-blossom", "tree"}, {"bush", "bush", "fence", "rock"}},
@@ -65,7 +65,7 @@ const MapRegions kSecondMap{{
      {"basalt-columns", "tree-charred", "tree-flame"}, {"fire-crystals", "brazier", "rock-ember"}},
     {181, Ember, Cliff, rgb(0xC0806E), rgb(0x965A6C), {"dragon-nest", "volcano", "dragon-bones", "dragon-nest", "ruins"},
      {"tree-flame", "butte", "tree-charred"}, {"fire-crystals", "fire-crystals", "rock-ember"}},
-    {192, Ember, River, rgb(0x8C566C), rgb(0x74466A), {"volcano", "lava-pool", "ruins", "volcano", "dragon-nest"},
+    {192, Ember, River, rgb(0x8C566C), rgb(0xB4665E), {"volcano", "lava-pool", "ruins", "volcano", "dragon-nest"},
      {"basalt-columns", "tree-charred", "tree-charred"}, {"brazier", "brazier", "fire-crystals"}},
 }, kLevelCount};
 // clang-format on

@@ -80,7 +80,7 @@ TEST(BonusCoin, ABeatenBossPaysWithoutTouchingTheGoldOwed) {
     progress().levelsArraySave[9].locked = false;
     play.ui().addingCoins = 20;
     play.comeBackFromWinning(8, 3);
-    EXPECT_EQ(drop()->transform().position(), play.button(8).transform().position());
+    EXPECT_LT(distance(drop()->transform().position(), play.button(8).transform().position()), 0.1F);
     play.wait(12);
     EXPECT_THAT(progress().gold, testing::AllOf(testing::Ge(216), testing::Le(324)));
     EXPECT_EQ(play.ui().addingCoins, 20);

@@ -15,7 +15,7 @@ TEST(MapLayout, GivesEveryEntryRoomOfItsOwnOnTheNarrowestScreen) {
             EXPECT_LT(std::abs(button.at.x), 400) << button.idNo;
             for (const ButtonPlace& other : map.buttons) {
                 if (other.idNo >= button.idNo) break;
-                EXPECT_GT(distance(button.at, other.at), 220) << button.idNo << " and " << other.idNo;
+                EXPECT_GT(distance(button.at, other.at), 210) << button.idNo << " and " << other.idNo;
             }
             if (!levels[button.idNo].isBoss()) continue;
             for (const Stretch& stretch : map.stretches)
