@@ -38,7 +38,7 @@ Clip ripple() {
     return {.length = 1.5F,
             .tracks = {{"level-ring", Channel::Scale, {{0, 0.78F}, {1.5F, 1.3F, Ease::OutQuad}}},
                        {"level-ring", Channel::Opacity, {{0, 0}, {0.2F, 1}, {1.5F, 0}}},
-                       swing("map-glow", Channel::Opacity, 0.4F, 1, 1.5F)}};
+                       swing("halo", Channel::Opacity, 0.4F, 1, 1.5F)}};
 }
 
 // A cut-out's parts move in units of 128 design units.
@@ -93,9 +93,9 @@ void dressLevel(Object& object, MapButton& button, bool bowling) {
     object.add<Image>(button.buttonSprites[MapButton::kLocked]).preserveAspect = true;
 
     Object& inviting = hidden(kit::group(object, "inviting", {0, -2}));
-    Image& halo = kit::picture(inviting, "map-glow", {}, 330);
-    halo.color = rgb(0xFFD870, 0.3F);
-    halo.additive = true;
+    Image& halo = kit::picture(inviting, "level-ring", {}, 218);
+    halo.color = kit::kGold;
+    halo.object().name = "halo";
     kit::picture(inviting, "level-ring");
     loop(inviting, "ripple", ripple);
     button.chestPts[MapButton::kInviting] = inviting;

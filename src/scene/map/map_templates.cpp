@@ -12,7 +12,7 @@ namespace qx {
 namespace {
 
 /// Later coins lie on the earlier ones, and are picked first.
-constexpr Vec2 kCoinSpots[kMostCoins]{{-62, 8},   {62, 12},  {-24, 46},  {30, 50}, {0, -6},
+constexpr Vec2 kCoinSpots[kMostCoins]{{-40, 6},   {40, 10},  {-24, 46},  {30, 50}, {0, -6},
                                       {-84, -36}, {86, -32}, {-34, -48}, {36, -50}};
 
 std::string coinName(int index) {
