@@ -102,6 +102,8 @@ std::vector<Exhibit> allExhibits() {
 
         {"map-start", [](Driver& driver) { openMap(driver, 0); }},
         {"map", [](Driver& driver) { openMap(driver); }},
+        {"map-frost", [](Driver& driver) { openMap(driver, 76); }},
+        {"map-portal", [](Driver& driver) { openMap(driver, 119); }},
         {"map-second", [](Driver& driver) { openMap(driver, 150); }},
         onMap("map-pause", [] { ui().pause(true); }),
         onMap("ladder", [] { ui().ChangeStat(screen_id::kLevelUp); }),
