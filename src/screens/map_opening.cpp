@@ -111,10 +111,10 @@ void markNextBoss(const LevelSelectScroll& map, const Buttons& buttons) {
 void setBossTooltips(const Buttons& buttons) {
     const auto* firstLocked = lowestBoss(buttons, [](const LevelStat& stat) { return stat.locked; });
     for (const LevelSelectLevelButton* button : buttons) {
-        if (!button->stat.isBoss()) continue;
-        ShowPopup& tooltip = *button->object().get<ShowPopup>();
-        tooltip.textId = button == firstLocked ? "needToUnlock" : "";
-        tooltip.autoHide = false;
+        ShowPopup* tooltip = button->object().get<ShowPopup>();
+        if (!tooltip || !button->stat.isBoss()) continue;
+        tooltip->textId = button == firstLocked ? "needToUnlock" : "";
+        tooltip->autoHide = false;
     }
 }
 

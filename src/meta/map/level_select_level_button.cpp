@@ -78,7 +78,8 @@ void LevelSelectLevelButton::reset() {
     for (const Handle<Object>& flourish : chestPts) show(flourish, false);
     show(chestOpened, false);
     show(chestClosed, true);
-    buttonImage = (stat.isBoss() ? *chestClosed : object()).get<Image>();
+    // By its parts rather than by its type, which comes from the save and need not be the one it was built for.
+    buttonImage = (chestClosed ? *chestClosed : object()).get<Image>();
 }
 
 void LevelSelectLevelButton::drawBoss() {
