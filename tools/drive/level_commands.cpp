@@ -30,6 +30,8 @@ Level& startLevel(Driver& driver, int index, std::string_view bonus) {
     GameManager::inst->currentLevelNo = index;
     progress.levelsArraySave[static_cast<std::size_t>(index)].bonus = bonus;
     progress.life = std::max(progress.life, 1);
+    // No button leads from the cover straight into a level, and the pause button stays hidden for one that does.
+    if (Ui::inst->stat == screen_id::kMainMenu) Ui::inst->ChangeStat(screen_id::kBlank);
     Ui::inst->ChangeStat(screen_id::kLevel);
     driver.step();
     return runningLevel();

@@ -101,7 +101,7 @@ void BlockQueue::setTouchable(bool touchable) {
     newBlocksTouchable_ = touchable;
     for (const Slot& each : slots_)
         if (each.block) each.block->touchable = touchable && level_.tutorial().allowsSlot(each.block->pos);
-    if (const auto& hotSpot = level_.scenery().shopHotSpot) hotSpot->touchable = touchable;
+    if (const auto& hotSpot = level_.scenery().shopHotSpot) hotSpot->touchable = touchable && !level_.gameEnded;
 }
 
 IngameShopBtn& BlockQueue::box() const {

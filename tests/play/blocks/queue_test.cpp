@@ -76,6 +76,21 @@ TEST(Queue, AUsedSlotShowsItsNextBlockAndWaitsThroughAPause) {
     EXPECT_EQ(queue.previewIn(3), nullptr);
 }
 
+TEST(Queue, TheQuickRefillBonusSkipsTheWaitAndPopsItsIcon) {
+    LevelFixture game;
+    const BlockQueue& queue = game.startQuiet(LevelFixture::plainRecord(), bonus_id::kT2Resp05).queue();
+    EXPECT_EQ(game.screens.bonusIconPops, 0) << "never in the first fill";
+    int quick = 0;
+    for (int drop = 0; drop < 15; ++drop) {
+        ASSERT_TRUE(dropBlock(game, 2, drop % 5));
+        game.wait(0.15);
+        quick += queue.blockIn(2) != nullptr;
+        game.wait(4.3);
+    }
+    EXPECT_GT(quick, 0);
+    EXPECT_EQ(game.screens.bonusIconPops, quick);
+}
+
 TEST(Queue, ABlockGoesBackWhenItsDropComesToNothing) {
     LevelSetupObject record = LevelFixture::plainRecord();
     record.lines[0].opened = false;
