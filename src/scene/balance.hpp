@@ -49,21 +49,21 @@ struct Mob {
 inline constexpr std::array kMobs{
     // clang-format off
     //  step every    step takes    attack every  damage  half   linear bomb   life
-    Mob{1.30f, 0.40f, 0.55f, 0.10f, 1.00f, 0.30f,  1.0f,  true,  false, false, 10},  //  1 radish
-    Mob{1.40f, 0.40f, 0.55f, 0.10f, 0.90f, 0.30f,  1.3f,  true,  false, false, 10},  //  2 acorn
-    Mob{1.05f, 0.30f, 0.80f, 0.10f, 1.00f, 0.30f,  0.8f,  false, true,  false, 10},  //  3 moth
-    Mob{1.90f, 0.40f, 1.30f, 0.20f, 1.10f, 0.30f,  1.8f,  false, true,  false, 10},  //  4 snail
+    Mob{1.30f, 0.40f, 0.55f, 0.10f, 1.00f, 0.30f,  1.5f,  true,  false, false, 10},  //  1 radish
+    Mob{1.40f, 0.40f, 0.55f, 0.10f, 0.90f, 0.30f,  2.0f,  true,  false, false, 10},  //  2 acorn
+    Mob{1.05f, 0.30f, 0.80f, 0.10f, 1.00f, 0.30f,  1.2f,  false, true,  false, 10},  //  3 moth
+    Mob{1.90f, 0.40f, 1.30f, 0.20f, 1.10f, 0.30f,  2.7f,  false, true,  false, 10},  //  4 snail
     Mob{1.30f, 0.30f, 0.50f, 0.10f, 1.40f, 0.30f, 10.0f,  true,  false, true,  10},  //  5 pumpkin
-    Mob{1.10f, 0.30f, 0.50f, 0.10f, 0.70f, 0.20f,  1.1f,  true,  false, false, 10},  //  6 spring onion
-    Mob{1.90f, 0.40f, 0.85f, 0.10f, 1.50f, 0.30f,  3.0f,  true,  false, false, 14},  //  7 boulder
+    Mob{1.10f, 0.30f, 0.50f, 0.10f, 0.70f, 0.20f,  1.7f,  true,  false, false, 10},  //  6 spring onion
+    Mob{1.90f, 0.40f, 0.85f, 0.10f, 1.50f, 0.30f,  4.5f,  true,  false, false, 14},  //  7 boulder
     Mob{0.95f, 0.25f, 0.40f, 0.10f, 1.10f, 0.30f, 16.0f,  true,  false, true,  10},  //  8 firecracker
-    Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  2.4f,  true,  false, false, 14},  //  9 stag beetle
-    Mob{1.80f, 0.40f, 0.55f, 0.10f, 1.40f, 0.30f,  3.2f,  false, false, false, 14},  // 10 toad
-    Mob{1.35f, 0.30f, 0.65f, 0.10f, 0.90f, 0.20f,  2.2f,  true,  false, false, 14},  // 11 chestnut
-    Mob{2.00f, 0.40f, 1.00f, 0.20f, 1.70f, 0.30f,  4.2f,  true,  false, false, 16},  // 12 haystack
-    Mob{1.45f, 0.30f, 0.70f, 0.10f, 1.30f, 0.30f,  3.5f,  true,  false, false, 14},  // 13 crab
-    Mob{0.55f, 0.10f, 0.50f, 0.05f, 0.50f, 0.15f,  0.7f,  false, true,  false,  8},  // 14 rusher
-    Mob{1.70f, 0.30f, 0.85f, 0.10f, 1.50f, 0.30f,  5.0f,  true,  false, false, 18},  // 15 aubergine king
+    Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  3.6f,  true,  false, false, 14},  //  9 stag beetle
+    Mob{1.80f, 0.40f, 0.55f, 0.10f, 1.40f, 0.30f,  4.8f,  false, false, false, 14},  // 10 toad
+    Mob{1.35f, 0.30f, 0.65f, 0.10f, 0.90f, 0.20f,  3.3f,  true,  false, false, 14},  // 11 chestnut
+    Mob{2.00f, 0.40f, 1.00f, 0.20f, 1.70f, 0.30f,  6.3f,  true,  false, false, 16},  // 12 haystack
+    Mob{1.45f, 0.30f, 0.70f, 0.10f, 1.30f, 0.30f,  5.2f,  true,  false, false, 14},  // 13 crab
+    Mob{0.55f, 0.10f, 0.50f, 0.05f, 0.50f, 0.15f,  1.0f,  false, true,  false,  8},  // 14 rusher
+    Mob{1.70f, 0.30f, 0.85f, 0.10f, 1.50f, 0.30f,  7.5f,  true,  false, false, 18},  // 15 aubergine king
     // clang-format on
 };
 
@@ -74,9 +74,9 @@ inline constexpr int kBossBones = 11;
 inline constexpr std::array kSpawnPace{
     // clang-format off
     //        first  less by  on every nth turn  down to
-    SpawnPace{3.6f,  0.08f,   4,                 1.6f},
-    SpawnPace{3.3f,  0.08f,   4,                 1.4f},
-    SpawnPace{3.0f,  0.10f,   4,                 1.2f},
+    SpawnPace{3.0f,  0.15f,   4,                 1.0f},
+    SpawnPace{2.7f,  0.15f,   4,                 0.9f},
+    SpawnPace{2.5f,  0.15f,   4,                 0.8f},
     // clang-format on
 };
 
