@@ -123,6 +123,7 @@ TEST_F(BossLevel, ItBitesThroughABlockAndTramplesAMob) {
 
     walkTo(2);
     EXPECT_FALSE(mob);
+    EXPECT_EQ(timesLogged("mob no field"), 0) << "it must go with its cell, not a frame later";
     EXPECT_EQ(gridFault(), "");
 }
 
