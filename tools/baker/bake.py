@@ -5,6 +5,7 @@ from pathlib import Path
 
 import atlas
 import fonts
+import sounds
 import sprites
 
 
@@ -14,6 +15,7 @@ def main(sources, output, web_folder=None):
     pages = atlas.Pages(output, index, web_folder)
     sprites.bake(sources / "sprites", pages, index)
     fonts.bake(sources / "alltexts.xml", pages, index)
+    sounds.bake(sources / "sounds", output, index)
     shutil.copyfile(sources / "alltexts.xml", output / "alltexts.xml")
     index.append(("file", "alltexts.xml"))
     (output / "index.txt").write_text("".join(" ".join(map(str, line)) + "\n" for line in index))
