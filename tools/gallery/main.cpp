@@ -1,11 +1,11 @@
 // Writes a picture of every screen, window, tutorial panel and world.
 //
-//     gallery FOLDER [--only REGEX] [drive's options]
+//     gallery FOLDER [--only PREFIX,...] [drive's options]
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <regex>
+#include <sstream>
 
 #include "drive/driver.hpp"
 #include "drive/options.hpp"
@@ -14,16 +14,27 @@
 
 using namespace qx;
 
+namespace {
+
+bool startsWithAny(const std::string& name, const std::string& prefixes) {
+    std::istringstream list(prefixes);
+    for (std::string prefix; std::getline(list, prefix, ',');)
+        if (name.starts_with(prefix)) return true;
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) try {
-    if (argc < 2) throw DriveError("usage: gallery FOLDER [--only REGEX] [drive's options]");
+    if (argc < 2) throw DriveError("usage: gallery FOLDER [--only PREFIX,...] [drive's options]");
     const std::filesystem::path folder = argv[1];
     const bool filtered = argc > 3 && std::string_view(argv[2]) == "--only";
-    const std::regex wanted(filtered ? argv[3] : ".*");
+    const std::string prefixes = filtered ? argv[3] : "";
     const HeadlessOptions device = parseOptions(std::span(argv, argc).subspan(filtered ? 4 : 2));
 
     std::filesystem::create_directories(folder);
     for (const Exhibit& exhibit : allExhibits()) {
-        if (!std::regex_match(exhibit.name, wanted)) continue;
+        if (filtered && !startsWithAny(exhibit.name, prefixes)) continue;
         Driver driver(device);
         driver.wait(2);
         exhibit.reach(driver);
