@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "audio/sound_manager.hpp"
 #include "core/game_manager.hpp"
 #include "drive/catalogue_dump.hpp"
 #include "drive/driver.hpp"
@@ -16,6 +17,24 @@
 namespace qx {
 
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+/// A sound's length and peak are those of its longest and loudest variant.
+Json dumpSounds(const Mixer& mixer) {
+    Json all = Json::array();
+    for (const AudioClips& sound : GameManager::inst->soundManager->allSounds) {
+        ClipMeasures most;
+        for (const AudioClip clip : sound.audioClips) {
+            const ClipMeasures measures = mixer.measure(clip);
+            most = {std::max(most.seconds, measures.seconds), std::max(most.peak, measures.peak)};
+        }
+        all.push_back({{"name", sound.name}, {"isMusic", sound.isMusic}, {"seconds", most.seconds}, {"peak", most.peak}});
+    }
+    return all;
+}
+
+}  // namespace
 
 Json takeState(Driver& driver) {
     Engine& engine = driver.engine();
@@ -35,9 +54,9 @@ Json takeState(Driver& driver) {
     return state;
 }
 
-Json dumpCatalogue(Driver& /*driver*/) {
+Json dumpCatalogue(Driver& driver) {
     const LevelManager& levels = *GameManager::inst->levelManager;
-    return {{"levelsList", dumpLevelsList(levels.levelsSetup)}, {"levelsArraySave", dumpLevelTable(levels)}};
+    return {{"levelsList", dumpLevelsList(levels.levelsSetup)}, {"levelsArraySave", dumpLevelTable(levels)}, {"allSounds", dumpSounds(driver.engine().mixer())}};
 }
 
 }  // namespace qx

@@ -86,6 +86,10 @@ void Headless::step(int steps) {
     for (int i = 0; i < steps && !hasQuit; ++i) {
         options.now += 1.0 / Engine::kStepsPerSecond;
         engine_->step();
+        if (!recording) continue;
+        constexpr std::size_t kSamplesPerStep = 2 * Mixer::kSampleRate / Engine::kStepsPerSecond;
+        recording->resize(recording->size() + kSamplesPerStep);
+        engine_->mixer().mix(std::span(*recording).last(kSamplesPerStep));
     }
 }
 

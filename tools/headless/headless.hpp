@@ -68,6 +68,8 @@ public:
     std::vector<std::string> logLines;
     std::vector<std::string> sounds;  ///< The ids that reached the mixer.
     std::vector<std::string> openedUrls;
+    /// While this is set, each step appends its sound: left and right samples in turn.
+    std::optional<std::vector<float>> recording;
     bool hasQuit = false;
 
     double localTime() override { return options.now; }
