@@ -19,8 +19,8 @@ struct Sound {
 };
 
 constexpr Sound kSounds[] = {
-    {kMenuMusic, 0.55F, 1, Kind::Music},
-    {kIngameMusic, 0.36F, 1, Kind::Music},
+    {kMenuMusic, 0.42F, 1, Kind::Music},
+    {kIngameMusic, 0.22F, 1, Kind::Music},
 
     {kStartGame, 0.7F},
     {kBonusIngame, 0.75F},

@@ -14,6 +14,7 @@ namespace qx {
 namespace {
 
 constexpr std::size_t kSamplesPerSecond = std::size_t{2} * Mixer::kSampleRate;
+constexpr std::size_t kTenth = kSamplesPerSecond / 10;
 
 float peakOf(std::span<const float> samples) {
     return std::accumulate(samples.begin(), samples.end(), 0.F, [](float most, float s) { return std::max(most, std::abs(s)); });
@@ -21,6 +22,14 @@ float peakOf(std::span<const float> samples) {
 
 double levelOf(std::span<const float> samples) {
     return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / static_cast<double>(samples.size()));
+}
+
+/// The level that the loudest fifth of the time passes: how loud it is while it sounds.
+double loudLevelOf(std::span<const float> samples) {
+    std::vector<double> levels;
+    for (; samples.size() >= kTenth; samples = samples.subspan(kTenth)) levels.push_back(levelOf(samples.first(kTenth)));
+    std::sort(levels.begin(), levels.end());
+    return levels.at(levels.size() * 4 / 5);
 }
 
 TEST(Sounds, EveryClipIsThereAndNeitherSilentNorClipped) {
@@ -51,7 +60,6 @@ TEST(Sounds, MusicLoopsWithoutAGapOrAClick) {
         mixer.mix(samples);
 
         EXPECT_LT(std::abs(samples[seam] - samples[seam - 2]), 0.03F) << name;
-        constexpr std::size_t kTenth = kSamplesPerSecond / 10;
         for (const std::size_t from : {seam - kTenth, seam})
             EXPECT_GT(levelOf(std::span(samples).subspan(from, kTenth)), 0.005) << name;
     }
@@ -62,15 +70,16 @@ TEST(Sounds, ABusyLevelStaysClearOfTheLimiterWithTheMusicUnderTheEffects) {
         Driver driver;
         driver.step();
         GameManager::inst->soundManager->Unmute(option);
-        startLevel(driver, 40, bonus_id::kT1Towers);
-        runBot(driver, randomStrategy(1), 25);
         driver.recording.emplace();
-        runBot(driver, randomStrategy(2), 15);
+        startLevel(driver, 40, bonus_id::kT1Towers);
+        runBot(driver, randomStrategy(1), 45);
+        driver.recording->clear();
+        runBot(driver, randomStrategy(2), 20);
         return *driver.recording;
     };
     const std::vector<float> all = record("all");
-    const double music = levelOf(record("music"));
-    const double effects = levelOf(record("sound"));
+    const double music = loudLevelOf(record("music"));
+    const double effects = loudLevelOf(record("sound"));
     RecordProperty("levels", std::to_string(peakOf(all)) + " " + std::to_string(music) + " " + std::to_string(effects));
     EXPECT_LT(peakOf(all), 0.94F);
     EXPECT_GT(music, 0.01);
