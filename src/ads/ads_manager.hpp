@@ -24,6 +24,8 @@ public:
     std::string gameId;
     std::string interstitialPlacementId = "video";
     std::string rewardedPlacementId = "rewardedVideo";
+    bool testMode = false;
+    bool initialized = false;
 
     std::string todoAfterAds{after_ads::kNothing};
     /// While false, the screens hide their advert choices.

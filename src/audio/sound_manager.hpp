@@ -54,6 +54,7 @@ private:
     AudioClip variantOf(const AudioClips& clip) const;
 
     void Fade(AudioClip playMe, float maxVolume, float fadingTime);
+    /// From the volume that the source has now.
     RoutineId fadeSource(Handle<AudioSource> sourceToFade, float endVolume, float duration);
     void stopFades();
     int otherMusicSource() const { return currentMusicSource_ == 0 ? 1 : 0; }

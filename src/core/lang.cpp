@@ -24,14 +24,14 @@ Lang::Lang(std::string_view _language, std::optional<std::string> allTexts, Syst
         if (entry.name != "string") continue;
         ++count;
         const std::string* id = entry.attribute("name");
-        if (id && !strings_.emplace(*id, entry.innerText).second)
+        if (id && !Strings_.emplace(*id, entry.innerText).second)
             system.log(LogLevel::Warning,
                        "Detected conflicting entries " + *id + ", entry " + std::to_string(count) + " weren't added.");
     }
 }
 
 std::string Lang::GetString(std::string_view name) const {
-    if (const auto found = strings_.find(name); found != strings_.end()) return found->second;
+    if (const auto found = Strings_.find(name); found != Strings_.end()) return found->second;
     system_.log(LogLevel::Info, std::string("The specified string does not exist: ").append(name));
     return std::string(name);
 }

@@ -34,7 +34,7 @@ private:
         using is_transparent = void;
     };
 
-    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> strings_;
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> Strings_;
     System& system_;
 };
 

@@ -119,8 +119,7 @@ void CloudSave::commit(SavedGame game, std::string savedData) {
     // The service keeps the version with the longest played time, so the save time stands in for it: the latest wins.
     game.playedTime = PlayedTime(static_cast<std::int64_t>(owner_.savedTime));
     game.description = "Saved game " + doubleText(owner_.savedTime);
-    // A commit that fails is made good by the next save.
-    service_.commit(game, std::move(savedData), [](SavedGameStatus, const SavedGame&) {});
+    service_.commit(game, std::move(savedData), callback(&CloudSave::OnSavedGameWritten));
 }
 
 }  // namespace qx

@@ -32,6 +32,8 @@ private:
     void OnSavedGameDataRead(SavedGameStatus status, std::string_view data);
     void apply(std::string_view data);
     void commit(SavedGame game, std::string savedData);
+    /// A commit that fails is made good by the next save.
+    void OnSavedGameWritten(SavedGameStatus /*status*/, const SavedGame& /*game*/) {}
 
     /// A callback for the service that does nothing once the owner is gone.
     template <class... Arguments>

@@ -33,7 +33,6 @@ void mendEntry(LevelStat& entry, const LevelStat& original, const LevelsSetup& c
     if (!isOneOf(kLevelTypes, entry.type)) entry.type = original.type;
     if (entry.openAfter < -1 || entry.openAfter >= kLevelCount) entry.openAfter = original.openAfter;
     if (!isOneOf(bonus_id::kEvery, entry.bonus)) entry.bonus = bonus_id::kNone;
-    entry.locked = entry.locked && original.locked;
     limit(entry.stars, kMostStars);
     limit(entry.freeSpins, kMostCount);
     limit(entry.spinsNumber, kMostCount);
@@ -59,6 +58,10 @@ void mendInventory(Progress& progress) {
 void makePlayable(Progress& progress, const LevelsSetup& catalogue) {
     const std::vector<LevelStat> original = newLevelTable();
     for (std::size_t i = 0; i < original.size(); ++i) mendEntry(progress.levelsArraySave.at(i), original[i], catalogue);
+    // A beaten boss cannot be played again, so there is always one level that is neither that nor locked.
+    LevelStat& first = progress.levelsArraySave.front();
+    first.locked = false;
+    if (first.isBoss()) first.type = original.front().type;
     mendInventory(progress);
 
     limit(progress.life, kMostLives);

@@ -162,5 +162,11 @@ TEST_F(SaveRecord, AbsurdEntriesBecomePlayable) {
     EXPECT_EQ(loaded.soundOptions, "none");
 }
 
+TEST_F(SaveRecord, TheOnlyOpenLevelIsNeverABeatenBoss) {
+    data.levelsArraySave[0] = scrambled(R"({"levelSetupId":"boss7","type":"boss","completed":true})");
+    ASSERT_TRUE(load(data.toBytes()));
+    EXPECT_FALSE(loaded.levelsArraySave[0].isBoss());
+}
+
 }  // namespace
 }  // namespace qx
