@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/game_manager.hpp"
+#include "drive/grid_watch.hpp"
 #include "headless/headless.hpp"
 #include "play/blocks/block.hpp"
 #include "play/level_parts.hpp"
@@ -70,9 +71,8 @@ public:
     /// The same, but it never moves or attacks.
     Enemy& putStillMob(int row, int column, float life = 10);
 
-    /// Empty while every block and mob is in exactly one cell and every such cell names a live occupant; otherwise what
-    /// is wrong. A crushed mob may be without a cell for one call.
-    std::string gridFault();
+    /// What is wrong with the grid, if anything.
+    std::string gridFault() { return grid_.fault(level()); }
 
     int timesLogged(std::string_view line) const;
     int timesPlayed(std::string_view sound) const;
@@ -80,7 +80,7 @@ public:
 private:
     void removeLevel();
 
-    std::vector<int> crushed_;
+    GridWatch grid_;
 };
 
 }  // namespace qx
