@@ -38,6 +38,7 @@ void Ui::onCreate() {
 }
 
 void Ui::ChangeStat(std::string_view _stat, bool _closeCurrent) {
+    if (_closeCurrent && reelsTurning()) return;
     // A copy, since the name may be a view of stat or tmpStat.
     const std::string state(_stat);
     // A level blanks the screen itself, once it knows that there is a life to spend.
@@ -199,6 +200,7 @@ bool Ui::closeOverlay() {
 }
 
 void Ui::leaveBaseScreen() {
+    if (reelsTurning()) return;
     if (stat == kMainMenu) {
         engine().system().quit();
     } else if (stat == kLevelSelect) {

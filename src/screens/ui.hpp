@@ -76,6 +76,8 @@ public:
     void offerGold() override;
     void ClickSpinContinue();
     void BackToSpin();
+    /// While they do, the base screen cannot change: what was paid for the spin would be lost.
+    bool reelsTurning() const;
     void ShowSpinHelp(bool show);
     void ShowDayReward(bool show);
     void ShowDayRewardX2(bool show) override;

@@ -3,6 +3,7 @@
 #include "audio/sound_ids.hpp"
 #include "core/progress/level_table.hpp"
 #include "meta/map/level_select_scroll.hpp"
+#include "meta/slot_machine/slot_machine.hpp"
 #include "platform/engine.hpp"
 #include "platform/formats/number_text.hpp"
 #include "platform/time/tween.hpp"
@@ -86,10 +87,17 @@ bool Ui::ladderSettled() const {
 void Ui::openSlotMachine() {
     stat = screen_id::kLevelSelectSpin;
     spinWindow->setActive(true);
+    spinWindowSlotMachine->get<SlotMachine>()->Init();
     track(spinEvent(progress().levelsArraySave, game().currentLevelNo));
 }
 
-void Ui::spinAfterAdvert() {}
+void Ui::spinAfterAdvert() {
+    spinWindowSlotMachine->get<SlotMachine>()->DoSpinAfterCheck();
+}
+
+bool Ui::reelsTurning() const {
+    return spinWindowSlotMachine->get<SlotMachine>()->turning();
+}
 
 void Ui::initShop() {}
 
@@ -112,6 +120,7 @@ void Ui::ClickSpinContinue() {
 }
 
 void Ui::BackToSpin() {
+    if (reelsTurning()) return;
     ChangeStat(screen_id::kLevelSelect);
     ChangeStat(screen_id::kSpin, false);
 }

@@ -8,9 +8,7 @@
 #include "platform/formats/xml.hpp"
 #include "platform/graphics/assets.hpp"
 #include "platform/scene/scene.hpp"
-#include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
-#include "platform/view/sprite_renderer.hpp"
 #include "screens/widgets/show_popup.hpp"
 #include "screens/widgets/ui_text_setup.hpp"
 
@@ -25,11 +23,6 @@ using testing::StartsWith;
 /// An unknown sprite throws as it is asked for; everything else that can be missing is looked for here.
 void expectNothingMissing(const Driver& driver) {
     const Object& root = driver.engine().scene().root();
-    const auto expectInk = [](const auto& graphic) {
-        EXPECT_FALSE(graphic.sprite && graphic.sprite->ink.empty()) << graphic.sprite->name << " is baked only in parts";
-    };
-    root.forEach<Image>(expectInk, Search::All);
-    root.forEach<SpriteRenderer>(expectInk, Search::All);
     root.forEach<Label>([](Label& label) { EXPECT_TRUE(label.layout().complete()) << label.text(); }, Search::All);
 
     const auto lookUp = [](const auto& user) {
@@ -52,7 +45,8 @@ TEST(Content, EveryLanguageHasEveryTextOnceAndEveryGlyph) {
             const std::string& id = *entry.attribute("name");
             TextLayout layout;
             layout.set(entry.innerText, *bakedAssets().font("basic"), {}, {});
-            EXPECT_TRUE(ids.insert(id).second && !entry.innerText.empty() && layout.complete()) << language.name << " " << id;
+            EXPECT_TRUE(ids.insert(id).second && !entry.innerText.empty() && layout.complete())
+                << language.name << " " << id;
         }
         if (english.empty()) english = ids;
         EXPECT_THAT(ids, testing::ContainerEq(english)) << language.name;

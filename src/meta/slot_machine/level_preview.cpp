@@ -12,8 +12,8 @@ namespace {
 using Names = std::vector<std::string_view>;
 
 /// Shows the group that fits the names. An image whose name has no picture stays as it was.
-void showGroup(const std::vector<Handle<Object>>& groups, const Names& names, std::span<const std::string_view> pictured,
-               const std::vector<Sprite>& pictures) {
+void showGroup(const std::vector<Handle<Object>>& groups, const Names& names,
+               std::span<const std::string_view> pictured, const std::vector<Sprite>& pictures) {
     const std::size_t count = std::min(names.size(), groups.size());
     for (std::size_t k = 0; k < groups.size(); ++k) groups[k]->setActive(k + 1 == count);
     if (count == 0) return;
@@ -27,12 +27,11 @@ void showGroup(const std::vector<Handle<Object>>& groups, const Names& names, st
 }  // namespace
 
 void LevelPreview::show(const LevelSetupObject* record) const {
-    using namespace color_id;
     Names colors;
     if (record && record->_blocks)
         for (const std::string& color : *record->_blocks)
-            if (color != kAll) colors.emplace_back(color);
-    showGroup(blocks, colors, std::array{kBlue, kRed, kGreen, kYellow, kPurple, kGrey, kBlack}, blocksImages);
+            if (color != color_id::kAll) colors.emplace_back(color);
+    showGroup(blocks, colors, kColors, blocksImages);
 
     Names mobs;
     if (record && record->_enemies)

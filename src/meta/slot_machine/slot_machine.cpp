@@ -30,7 +30,8 @@ void SlotMachine::Init() {
     const int levels = static_cast<int>(progress().levelsArraySave.size());
     levelNo_ = game().currentLevelNo;
     if (levelNo_ >= levels) {
-        engine().log("error: levelsArraySave.Length=" + std::to_string(levels) + "; levelNo=" + std::to_string(levelNo_));
+        engine().log("error: levelsArraySave.Length=" + std::to_string(levels) +
+                     "; levelNo=" + std::to_string(levelNo_));
         levelNo_ = levels - 1;
     }
     levelOrder_ = progress().returnLevelOrderNumber(game().currentLevelNo);
@@ -89,7 +90,8 @@ void SlotMachine::DoSpinAfterCheck() {
     result_ = kReelCount;
 
     // Only a save from elsewhere can hold all three, and then no reel would ever report.
-    const bool allHeld = std::all_of(slotMachines.begin(), slotMachines.end(), [this](auto& reel) { return holds(*reel); });
+    const bool allHeld =
+        std::all_of(slotMachines.begin(), slotMachines.end(), [this](auto& reel) { return holds(*reel); });
     for (int k = 0; k < kReelCount; ++k) {
         Spin& reel = *slotMachines[k];
         if (holds(reel) && !allHeld) continue;
@@ -178,8 +180,8 @@ void SlotMachine::AnimateResult(std::string_view stringResult, int prizeSpriteIn
     engine().log("AnimateResult:" + std::string(stringResult));
 
     const bool won = stringResult != bonus_id::kNone;
-    if (prizeSpriteIndex == -1) prizeSpriteIndex = won ? bonusPictureIndex(stringResult).value_or(-1) : kNoPrize;
-    if (prizeSpriteIndex != -1) prizeImage->sprite = prizeSprites[prizeSpriteIndex];
+    if (prizeSpriteIndex == -1) prizeSpriteIndex = won ? bonusPictureIndex(stringResult) : kNoPrize;
+    prizeImage->sprite = prizeSprites[prizeSpriteIndex];
     if (won) {
         glowPart->setActive(false);
         blowPart->setActive(true);
@@ -223,7 +225,8 @@ void SlotMachine::showPayment(bool spinning) {
 }
 
 void SlotMachine::enableButtons(bool enabled) {
-    for (const Handle<Button>& button : {playButton, spinButton, backButton, helpButton}) button->setInteractable(enabled);
+    for (const Handle<Button>& button : {playButton, spinButton, backButton, helpButton})
+        button->setInteractable(enabled);
 }
 
 void SlotMachine::hidePrizeEffects() {

@@ -65,6 +65,11 @@ Vec2 halfAcross(std::span<const Vec2> points, std::size_t index, float width) {
 }  // namespace
 
 void drawSprite(const DrawContext& context, Sprite sprite, const Affine& place, const Paint& paint) {
+    if (sprite->ink.empty()) {
+        for (const Sprite part : sprite->parts)
+            if (!part->hidden) drawSprite(context, part, place * Affine{.origin = part->pivot}, paint);
+        return;
+    }
     Quad quad = paintedQuad(context, sprite, paint);
     quad.corners = (context.toScreen * place).corners(sprite->ink);
     context.list.add(quad);
@@ -73,6 +78,11 @@ void drawSprite(const DrawContext& context, Sprite sprite, const Affine& place, 
 void drawSliced(const DrawContext& context, Sprite sprite, const Rect& box, float borderScale, const Rect& window,
                 const Paint& paint) {
     if (box.empty()) return;
+    if (sprite->ink.empty()) {
+        for (const Sprite part : sprite->parts)
+            if (!part->hidden) drawSliced(context, part, box, borderScale, window, paint);
+        return;
+    }
     const Insets& borders = sprite->slice;
     const Vec2 bordersSize(borders.left + borders.right, borders.top + borders.bottom);
     for (int axis = 0; axis < 2; ++axis)

@@ -7,6 +7,7 @@
 #include "platform/view/graphic.hpp"
 
 // The ways to draw a sprite, for the engine's graphics and for the game's own.
+// A cut-out that was baked only in parts is put together from them.
 namespace qx {
 
 /// A drawing of 128 design units is one world unit wide.

@@ -7,6 +7,7 @@
 #include "platform/ui/label.hpp"
 #include "platform/view/sprite_renderer.hpp"
 #include "play/staging/bonus_ingame.hpp"
+#include "scene/bonus_pictures.hpp"
 #include "scene/looks/motion.hpp"
 #include "scene/ui_kit/style.hpp"
 
@@ -67,7 +68,7 @@ BonusIngame& addBonusBanner(Object& level) {
     addImage(sign, "card", -0.7f, {5.2f, 1.9f});
     addImage(sign, "medal", 0.9f, Vec2(2.4f));
 
-    banner.prizeSprites.assign(bonus_id::kEvery.size(), level.engine().sprite("icon-gift"));
+    banner.prizeSprites = bonusPictures(level.engine());
     Object& picture = addBox(sign, "picture", 0.9f, Vec2(0));
     picture.transform.localScale = Vec2(1.5f);
     banner.prizeImage = picture.add<SpriteRenderer>();

@@ -107,6 +107,12 @@ void dressDefeatedMob(Object& remains, int number) {
     remains.add<Animator>(remains.engine().shared("defeat", [] { return defeatAnimation(kDefeatLength); }));
 }
 
+std::vector<Sprite> mobPictures(Engine& engine) {
+    std::vector<Sprite> pictures;
+    for (const MobLook& look : kMobLooks) pictures.push_back(engine.sprite(look.drawing));
+    return pictures;
+}
+
 float mobHeight(int number) {
     return kCellGround + (0.38F - kDrawnGround) * lookOf(number).scale;
 }

@@ -13,7 +13,7 @@ bool mayOpenOffers(const Ui& ui) {
     for (const Handle<Object>& window :
          {ui.restoreLifeWindow, ui.restoreLifeWindow_noads, ui.nomoneyWindow, ui.dayRewardWindow})
         if (window->activeSelf()) return false;
-    return ui.stat != screen_id::kLevel;
+    return ui.stat != screen_id::kLevel && !ui.reelsTurning();
 }
 
 struct Plate {

@@ -2,6 +2,7 @@
 #include "meta/ingame_ui_star.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
+#include "scene/bonus_pictures.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/windows.hpp"
 #include "screens/hud/ingame_ui.hpp"
@@ -74,7 +75,7 @@ void buildHud(Object& root) {
     hud.star31 = addStar(middle, 3);
     hud.levelUp = addExperienceSlot(middle, {0, -170});
 
-    hud.prizeSprites.assign(bonus_id::kEvery.size(), root.engine().sprite("icon-gift"));
+    hud.prizeSprites = bonusPictures(root.engine());
     hud.prizeImage = group(pinned(safe, "right", {1, 1}), "bonus", {-192, -66}, Vec2(108));
     hud.prizeImage->add<Image>(hud.prizeSprites.front());
     appear(*hud.prizeImage, 0);

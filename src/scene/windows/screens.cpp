@@ -46,7 +46,7 @@ Ui& buildScreens(Engine& engine) {
     buildBowlingWinWindow(window(ui.winWindowBowling, "winWindowBowling"), ui);
 
     // what deals in lives and gold, with their plates in plain sight above it,
-    window(ui.spinWindow, "spinWindow");
+    buildSpinWindow(window(ui.spinWindow, "spinWindow"), ui);
     window(ui.shopWindow, "shopWindow");
     window(ui.dayRewardWindow, "dayRewardWindow");
     buildRestoreLifeWindow(window(ui.restoreLifeWindow, "restoreLifeWindow"), true);
@@ -55,7 +55,7 @@ Ui& buildScreens(Engine& engine) {
     buildCounters(window(ui.menuUiWindow, "menuUiWindow"), ui);
 
     // and what interrupts everything else.
-    window(ui.spinHelpWindow, "spinHelpWindow");
+    buildSpinHelpWindow(window(ui.spinHelpWindow, "spinHelpWindow"), ui);
     buildAboutWindow(window(ui.aboutWindow, "aboutWindow"), ui);
     buildPauseWindow(window(ui.pauseWindow, "pauseWindow"), ui);
     buildRateWindow(window(ui.rateWindow, "rateWindow"));
