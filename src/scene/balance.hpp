@@ -83,6 +83,6 @@ inline constexpr std::array kSpawnPace{
 inline constexpr char kWinSymbol = 'W';
 inline constexpr char kLuckSymbol = 'L';
 /// The slot machine's reels, symbol by symbol. The first symbol of each must lose.
-inline constexpr std::array<std::string_view, 3> kReelStrips{".W..W..W..W...L", ".L..W..W...W..W", ".W...W..L..W..W"};
+inline constexpr std::array<std::string_view, 3> kReelStrips{".W..W..W..W..L", ".L..W..W..W..W", ".W..W..L..W..W"};
 
 }  // namespace qx::balance

@@ -62,6 +62,14 @@ Exhibit onMap(std::string name, std::function<void()> open) {
             }};
 }
 
+/// For the level whose first spin always wins.
+void openSlotMachine(Driver& driver) {
+    openMap(driver);
+    game().currentLevelNo = 4;
+    ui().offerSpin();
+    driver.wait(1);
+}
+
 Exhibit overlay(std::string_view state) {
     return onMap(std::string(state), [state] { ui().ChangeStat(state, false); });
 }
@@ -108,6 +116,8 @@ std::vector<Exhibit> allExhibits() {
         onMap("map-pause", [] { ui().pause(true); }),
         onMap("ladder", [] { ui().ChangeStat(screen_id::kLevelUp); }),
         overlay(screen_id::kSpin),
+        {"spin-turning", [](Driver& driver) { openSlotMachine(driver), driver.tap("DoSpin"); }},
+        {"spin-result", [](Driver& driver) { openSlotMachine(driver), driver.tap("DoSpin"), driver.wait(1.1); }},
         onMap("spin-help", [] { ui().BackToSpin(), ui().ShowSpinHelp(true); }),
         overlay(screen_id::kShop),
         overlay(screen_id::kNoMoney),
