@@ -51,8 +51,20 @@ def glyph(file, em, bolder, character):
     return field[:, :, None], font.getlength(character) / size + bolder, (left - margin) / size, (margin - top) / size
 
 
+def kerning(file, pairs):
+    """Those of the pairs that the face sets visibly closer or further apart, each with the ems to add."""
+    font = ImageFont.truetype(str(file), 1000)
+
+    def ems(text):
+        return font.getlength(text, features=["-liga"]) / font.size
+
+    amounts = ((first, second, ems(first + second) - ems(first) - ems(second)) for first, second in pairs)
+    return [(ord(first), ord(second), f"{amount:.3f}") for first, second, amount in amounts if abs(amount) >= 0.01]
+
+
 def bake(texts, pages, index):
-    characters = sorted(set(ALWAYS + "".join(ElementTree.parse(texts).getroot().itertext())) - set("\n\r\t"))
+    prose = "".join(ElementTree.parse(texts).getroot().itertext())
+    characters = sorted(set(ALWAYS + prose) - set("\n\r\t"))
     wanted = []
     for name, file, em, bolder, supplies in FACES:
         present = cached(__file__, str(file).encode(), lambda: set(TTFont(file, fontNumber=0).getBestCmap()))
@@ -63,3 +75,11 @@ def bake(texts, pages, index):
     for (name, (_, em, _, character)), (field, *metrics), corner in zip(wanted, glyphs, corners):
         lengths = (f"{length:.4f}" for length in metrics)
         index.append(("glyph", name, page, *corner, *field.shape[1::-1], ord(character), em, *lengths))
+
+    # Only the neighbours that the texts have. Numbers are left alone, so that counters do not twitch.
+    neighbours = sorted({(a, b) for a, b in zip(prose, prose[1:]) if not (a.isdigit() or b.isdigit())})
+    for name, file, *_ in FACES:
+        supplied = {character for face, (*_, character) in wanted if face == name}
+        pairs = [pair for pair in neighbours if supplied.issuperset(pair)]
+        amounts = cached(__file__, repr((file, pairs)).encode(), lambda: kerning(file, pairs))
+        index += [("kerning", name, *amount) for amount in amounts]

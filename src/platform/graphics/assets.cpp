@@ -81,6 +81,12 @@ void readGlyph(Words& words, std::span<const Page> pages, Font& font) {
         advance, {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}, placement.uv, placement.page};
 }
 
+void readKerning(Words& words, Font& font) {
+    Glyph& first = font.glyphs[static_cast<char32_t>(words.integer())];
+    const auto second = static_cast<char32_t>(words.integer());
+    first.kerning.emplace_back(second, words.number());
+}
+
 void requireFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) throw AssetError("The asset " + path.string() + " is missing");
@@ -117,6 +123,8 @@ Assets::Assets(std::filesystem::path folder) : index_(std::make_unique<Index>())
             requireFile(index.folder / words.word());
         else if (kind == "sprite")
             index.sprites.push_back(readSprite(words, index.pages));
+        else if (kind == "kerning")
+            readKerning(words, index.fonts[fontIndex(words.word())]);
         else
             readGlyph(words, index.pages, index.fonts[fontIndex(words.word())]);
     }

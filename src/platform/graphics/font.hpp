@@ -1,6 +1,8 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/base/geometry.hpp"
 
@@ -12,6 +14,14 @@ struct Glyph {
     Rect box;  ///< Of its distance field.
     Rect uv;
     int page = 0;
+    /// The characters that stand closer or further than usual when they follow this one, and by how much.
+    std::vector<std::pair<char32_t, float>> kerning;
+
+    float advanceBefore(char32_t next) const {
+        for (const auto& [character, amount] : kerning)
+            if (character == next) return advance + amount;
+        return advance;
+    }
 };
 
 class Font {

@@ -70,7 +70,8 @@ void TextLayout::set(std::string_view text, const Font& font, const TextStyle& s
     for (int step = 0;; ++step) {
         const Vec2 block = breakLines(style.wrap ? room.x / size_ : kUnlimited);
         const bool fits = block.x * size_ <= room.x && block.y * size_ <= room.y;
-        if (fits || step == kMostShrinkSteps) return place(box, block);
+        const bool balanced = style.wrap && style.align == Align::Centre && lines_.size() > 1;
+        if (fits || step == kMostShrinkSteps) return place(box, balanced ? balanceLines(block.x) : block);
         size_ *= kShrinkStep;
     }
 }
@@ -83,10 +84,13 @@ void TextLayout::parse(std::string_view text, const Font& font) {
         if (takeTag(text, color)) continue;
         const char32_t character = takeCharacter(text);
         const Glyph* glyph = font.find(character);
-        if (glyph || character == '\n')
-            letters_.push_back({character, glyph, color});
-        else
+        if (!glyph && character != '\n') {
             complete_ = false;
+            continue;
+        }
+        if (!letters_.empty() && letters_.back().glyph)
+            letters_.back().advance = letters_.back().glyph->advanceBefore(character);
+        letters_.push_back({character, glyph, color, glyph ? glyph->advance : 0});
     }
 }
 
@@ -100,7 +104,7 @@ Vec2 TextLayout::breakLines(float mostWidth) {
             const Letter& letter = letters_[line.end];
             if (line.end > first && mayBreakBetween(letters_[line.end - 1].character, letter.character))
                 atLastBreak = line;
-            pen += letter.glyph->advance;
+            pen += letter.advance;
             if (letter.character == ' ') continue;
             if (pen > mostWidth && atLastBreak) {
                 line = *atLastBreak;
@@ -115,6 +119,17 @@ Vec2 TextLayout::breakLines(float mostWidth) {
     return {widest, 1 + style_.lineSpacing * (static_cast<float>(lines_.size()) - 1)};
 }
 
+Vec2 TextLayout::balanceLines(float widest) {
+    const std::size_t count = lines_.size();
+    float tooNarrow = widest / 2;
+    for (int halving = 0; halving < 6; ++halving) {
+        const float width = (widest + tooNarrow) / 2;
+        breakLines(width);
+        (lines_.size() > count ? tooNarrow : widest) = width;
+    }
+    return breakLines(widest);
+}
+
 void TextLayout::place(const Rect& box, Vec2 block) {
     const Vec2 alignment(static_cast<float>(style_.align) / 2, 1 - static_cast<float>(style_.verticalAlign) / 2);
     bounds_.min = box.at(alignment) - block * size_ * alignment;
@@ -125,7 +140,7 @@ void TextLayout::place(const Rect& box, Vec2 block) {
         float x = box.at(alignment).x - line.width * size_ * alignment.x;
         for (std::size_t i = line.first; i < line.end; ++i) {
             letters_[i].pen = {x, baseline};
-            x += letters_[i].glyph->advance * size_;
+            x += letters_[i].advance * size_;
         }
         baseline -= style_.lineSpacing * size_;
     }

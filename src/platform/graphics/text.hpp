@@ -50,6 +50,7 @@ private:
         char32_t character;
         const Glyph* glyph;  ///< Null for a line feed.
         std::optional<Color> color;
+        float advance = 0;  ///< In ems, kerned against the next letter.
         Vec2 pen{0};
     };
     struct Line {
@@ -61,6 +62,8 @@ private:
     void parse(std::string_view text, const Font& font);
     /// Fills `lines_`, and returns the size of the block in ems.
     Vec2 breakLines(float mostWidth);
+    /// Breaks the same number of lines again, as near to one length as they will go.
+    Vec2 balanceLines(float widest);
     void place(const Rect& box, Vec2 block);
     void drawPass(DrawList& list, const Affine& toScreen, const Color& color, bool outline, float drop) const;
 
