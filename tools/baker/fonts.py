@@ -14,8 +14,8 @@ FIRST_IDEOGRAPH = 0x2E80
 # Name, file, pixels an em, ems by which the strokes are thickened, and which characters it supplies.
 FACES = [
     ("basic", FOLDER / "quicksand/Quicksand-Bold.ttf", 64, 0.016, lambda code: code < FIRST_IDEOGRAPH),
-    ("alphabetic", FOLDER / "comfortaa/Comfortaa-Bold.ttf", 64, 0.016, lambda code: code < FIRST_IDEOGRAPH),
-    ("chinese", FOLDER / "wqy/wqy-microhei.ttc", 48, 0.008, lambda code: code >= FIRST_IDEOGRAPH),
+    ("alphabetic", FOLDER / "comfortaa/Comfortaa-Bold.ttf", 64, 0.024, lambda code: code < FIRST_IDEOGRAPH),
+    ("chinese", FOLDER / "wqy/wqy-microhei.ttc", 48, 0.014, lambda code: code >= FIRST_IDEOGRAPH),
 ]
 # The field runs from 0, this many ems outside the edge, to 255 as far inside. The game's text.cpp agrees.
 REACH = 3 / 16
