@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "drive/level_hand.hpp"
+#include "drive/skilled/plans.hpp"
 #include "headless/headless.hpp"
 #include "play/blocks/block.hpp"
 #include "play/blocks/block_queue.hpp"
@@ -15,6 +15,12 @@ namespace {
 constexpr std::string_view kClosePanel = "HideTutorialIngame";
 /// Seconds between two looks at the field.
 constexpr double kThinkTime = 0.25;
+
+bool canLiftAny(const BlockQueue& queue) {
+    for (int slot = BlockQueue::kBoosterSlot; slot <= BlockQueue::kLastSlot; ++slot)
+        if (const Block* block = queue.blockIn(slot); block && block->touchable) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -32,6 +38,15 @@ Strategy randomStrategy(std::uint64_t seed) {
     };
 }
 
+Strategy skilledStrategy(double dragTime) {
+    return [dragTime](const Level& level) -> std::optional<Move> {
+        if (!canLiftAny(level.queue())) return std::nullopt;
+        std::optional<Move> move = level.isBowling() ? skilled::planBalls(level) : skilled::planBlocks(level);
+        if (move) move->seconds = dragTime;
+        return move;
+    };
+}
+
 int runBot(Headless& game, const Strategy& strategy, double seconds) {
     const Handle<Level> level = runningLevel();
     const double end = game.engine().time().unscaled + seconds;
@@ -43,7 +58,7 @@ int runBot(Headless& game, const Strategy& strategy, double seconds) {
         if (level->gamePaused) {
             if (game.canTap(kClosePanel)) game.tap(kClosePanel);
         } else if (const std::optional<Move> move = strategy(*level)) {
-            drops += dropBlock(game, move->slot, move->column);
+            drops += dropBlock(game, move->slot, move->column, move->seconds);
         }
         game.waitUntil([&] { return !playing() || timeLeft() < Engine::kStep; }, kThinkTime);
     }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "drive/level_hand.hpp"
+
 namespace qx {
 
 class Headless;
@@ -13,6 +15,7 @@ class Level;
 struct Move {
     int slot = 0;
     int column = 0;
+    double seconds = kFlickTime;
 };
 
 /// Looks at the level and chooses a block that can be lifted and a column for it, or nothing in order to wait.
@@ -20,6 +23,10 @@ using Strategy = std::function<std::optional<Move>(const Level&)>;
 
 /// Any block onto any open line. It has a generator of its own, so that the level's draws stay as they are.
 Strategy randomStrategy(std::uint64_t seed);
+
+/// Builds towers and shields them, crushes mobs that get through, and aims balls. It knows only what is on the screen,
+/// and each drag takes it `dragTime` seconds.
+Strategy skilledStrategy(double dragTime = 0.8);
 
 /// Plays by touches and closes tutorial panels, until the level ends or the time is up. Returns the number of drops
 /// that the level took.

@@ -61,8 +61,10 @@ void place(Driver& /*driver*/, Arguments& arguments, Json& answer) {
 
 void bot(Driver& driver, Arguments& arguments, Json& answer) {
     const double seconds = arguments.seconds();
-    if (arguments.wordOr("random") != "random") throw DriveError("expected random");
-    answer["drops"] = runBot(driver, randomStrategy(driver.options.seed + driver.engine().time().frame), seconds);
+    const std::string player = arguments.wordOr("skilled");
+    if (player != "skilled" && player != "random") throw DriveError("expected skilled or random");
+    const std::uint64_t seed = driver.options.seed + driver.engine().time().frame;
+    answer["drops"] = runBot(driver, player == "skilled" ? skilledStrategy() : randomStrategy(seed), seconds);
 }
 
 }  // namespace level_command

@@ -9,11 +9,6 @@
 #include "play/level.hpp"
 
 namespace qx {
-namespace {
-
-constexpr double kDragTime = 0.1;
-
-}  // namespace
 
 Level& runningLevel() {
     Level* level = GameManager::inst->ReturnCurrentLevel();
@@ -21,7 +16,7 @@ Level& runningLevel() {
     return *level;
 }
 
-bool dropBlock(Headless& game, int slot, int column) {
+bool dropBlock(Headless& game, int slot, int column, double seconds) {
     const Level& level = runningLevel();
     const FieldGeometry& geometry = level.geometry();
     if (slot < BlockQueue::kBoosterSlot || slot > BlockQueue::kLastSlot)
@@ -32,7 +27,7 @@ bool dropBlock(Headless& game, int slot, int column) {
 
     const Camera& camera = game.engine().camera();
     game.drag(camera.worldToScreen(block->transform().position()),
-              camera.worldToScreen(geometry.returnPosition(geometry.fieldNoLenY - 3, column)), kDragTime);
+              camera.worldToScreen(geometry.returnPosition(geometry.fieldNoLenY - 3, column)), seconds);
     return !block;
 }
 

@@ -29,7 +29,8 @@ Json dumpSounds(const Mixer& mixer) {
             const ClipMeasures measures = mixer.measure(clip);
             most = {std::max(most.seconds, measures.seconds), std::max(most.peak, measures.peak)};
         }
-        all.push_back({{"name", sound.name}, {"isMusic", sound.isMusic}, {"seconds", most.seconds}, {"peak", most.peak}});
+        all.push_back(
+            {{"name", sound.name}, {"isMusic", sound.isMusic}, {"seconds", most.seconds}, {"peak", most.peak}});
     }
     return all;
 }
@@ -56,7 +57,9 @@ Json takeState(Driver& driver) {
 
 Json dumpCatalogue(Driver& driver) {
     const LevelManager& levels = *GameManager::inst->levelManager;
-    return {{"levelsList", dumpLevelsList(levels.levelsSetup)}, {"levelsArraySave", dumpLevelTable(levels)}, {"allSounds", dumpSounds(driver.engine().mixer())}};
+    return {{"levelsList", dumpLevelsList(levels.levelsSetup)},
+            {"levelsArraySave", dumpLevelTable(levels)},
+            {"allSounds", dumpSounds(driver.engine().mixer())}};
 }
 
 }  // namespace qx
