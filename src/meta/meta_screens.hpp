@@ -14,6 +14,8 @@ public:
     /// Redraws the gold label and the shop's buy buttons.
     virtual void UpdateGold(bool doSave = true) = 0;
     virtual void HidePopup() = 0;
+    /// Redraws the ladder's rungs.
+    virtual void ReinitLevelUp() = 0;
 
 protected:
     ~MetaScreens() = default;

@@ -1,17 +1,27 @@
 #include "screens/experience_display.hpp"
 
-#include "platform/time/tween.hpp"
+#include "meta/experience/level_up_bar.hpp"
 
 namespace qx {
 
-void ExperienceDisplay::show() const {}
+ExperienceDisplay::ExperienceDisplay(const Object& holder) : bar_(*holder.find<LevelUpBar>(Search::All)) {}
 
-void ExperienceDisplay::count(int /*amount*/) const {}
-
-void ExperienceDisplay::countAfter(float delay, int amount) const {
-    tween::delayedCall(holder_, delay, [self = *this, amount] { self.count(amount); });
+void ExperienceDisplay::show() const {
+    bar_.object().setActive(true);
+    bar_.Init();
+    bar_.AnimateAppear();
 }
 
-void ExperienceDisplay::hideAfter(float /*delay*/) const {}
+void ExperienceDisplay::count(int amount) const {
+    bar_.DoAnimation(amount);
+}
+
+void ExperienceDisplay::countAfter(float delay, int amount) const {
+    tween::delayedCall(bar_, delay, [&bar = bar_, amount] { bar.DoAnimation(amount); });
+}
+
+void ExperienceDisplay::hideAfter(float delay) const {
+    tween::delayedCall(bar_, delay, [&bar = bar_] { bar.AnimateDisappear(); });
+}
 
 }  // namespace qx

@@ -4,11 +4,13 @@
 
 namespace qx {
 
+class LevelUpBar;
+
 /// Drives the experience bar of a result window or the HUD. Its delays are delayed calls.
 class ExperienceDisplay {
 public:
     /// The bar is on `holder` or below it.
-    explicit ExperienceDisplay(Object& holder) : holder_(holder) {}
+    explicit ExperienceDisplay(const Object& holder);
 
     /// Pops up with the total as it stands, so call it before granting more.
     void show() const;
@@ -18,7 +20,7 @@ public:
     void hideAfter(float delay) const;
 
 private:
-    Object& holder_;
+    LevelUpBar& bar_;
 };
 
 }  // namespace qx

@@ -60,7 +60,7 @@ void celebrateStars(Ui& ui, const ExperienceDisplay& bar, int stars) {
     animator.setTrigger(WinWindow::kStartTrigger);
 
     const int award = experiencePerStar(game().currentLevelNo);
-    progress().exp += stars * award;
+    progress().addExperience(stars * award);
     for (int star = 0; star < stars; ++star) {
         playAfter(ui, kStarChimes[star], kChimes[star]);
         bar.countAfter(kCountTimes[star], award);
@@ -86,7 +86,7 @@ bool openResult(Ui& ui, std::string_view state) {
     bar.show();
 
     const int award = result.experience + result.experiencePerIndex * game().currentLevelNo;
-    progress().exp += award;
+    progress().addExperience(award);
     if (level) level->untouchBlocksInQueue();
     game().StopMusic();
     game().PlaySound(result.sound);

@@ -79,6 +79,7 @@ public:
     /// While they do, the base screen cannot change: what was paid for the spin would be lost.
     bool reelsTurning() const;
     void ShowSpinHelp(bool show);
+    void ReinitLevelUp() override;
     void ShowDayReward(bool show);
     void ShowDayRewardX2(bool show) override;
     void spinAfterAdvert() override;
@@ -142,6 +143,7 @@ private:
     void chooseMap();
     void GetLastAndRemoveCloudsOnMap();
     void checkDailyReward();
+    void showDailyWindow(bool show, bool doubled);
 
     void DoTime();
     void addGold(int amount);

@@ -62,7 +62,11 @@ void Ui::ShowPopup(Vec2 pos, std::string_view text) {
         placeBubble(pos, popup->transform.size.x * canvas->scaleFactor(), static_cast<int>(engine().screenSize().x));
     popup->find<Image>()->transform().localScale = {place.mirrored ? -1 : 1, 1};
     popup->transform.setPosition(place.position);
-    showText(*popup->find<Label>(), text);
+
+    Label& label = *popup->find<Label>();
+    showText(label, text);
+    // A booster's description begins with the line break that the shop needs.
+    if (label.text().starts_with('\n')) label.setText(label.text().substr(1));
 }
 
 void Ui::HidePopup() {

@@ -1,9 +1,14 @@
 #include <utility>
 
 #include "audio/sound_ids.hpp"
+#include "core/progress/experience.hpp"
 #include "core/progress/level_table.hpp"
+#include "meta/daily_reward.hpp"
+#include "meta/experience/level_up_bar.hpp"
+#include "meta/experience/screen_level_up.hpp"
 #include "meta/map/level_select_scroll.hpp"
 #include "meta/slot_machine/slot_machine.hpp"
+#include "meta/shop.hpp"
 #include "platform/engine.hpp"
 #include "platform/formats/number_text.hpp"
 #include "platform/time/tween.hpp"
@@ -37,6 +42,7 @@ void Ui::openMap() {
     if (stat != screen_id::kLevelSelectSpin) {
         progress().savedLife = 0;
         rebuildMap(*this);
+        levelSelectWindow->find<LevelUpBar>()->Init();
         tween::delayedCall(*this, kCloudsClearAfter, [this] { GetLastAndRemoveCloudsOnMap(); });
     }
     UpdateGold(false);
@@ -78,10 +84,15 @@ void Ui::openLadder() {
         addGold(std::exchange(progress().addReward, 0));
     }
     progress().showNewLevel = false;
+    levelUpWindow->get<ScreenLevelUp>()->open(experienceLevel(progress().exp));
+}
+
+void Ui::ReinitLevelUp() {
+    levelUpWindow->get<ScreenLevelUp>()->redraw(experienceLevel(progress().exp));
 }
 
 bool Ui::ladderSettled() const {
-    return true;
+    return levelUpWindow->get<ScreenLevelUp>()->doupdate;
 }
 
 void Ui::openSlotMachine() {
@@ -99,9 +110,13 @@ bool Ui::reelsTurning() const {
     return spinWindowSlotMachine->get<SlotMachine>()->turning();
 }
 
-void Ui::initShop() {}
+void Ui::initShop() {
+    shopWindow->get<Shop>()->Init();
+}
 
-void Ui::refreshShopButtons() {}
+void Ui::refreshShopButtons() {
+    shopWindow->get<Shop>()->RefreshBuyButtons();
+}
 
 void Ui::ClickStart() {
     game().TrackEvent("start_click", "", "");
@@ -143,13 +158,17 @@ void Ui::checkDailyReward() {
 }
 
 void Ui::ShowDayReward(bool show) {
-    dayRewardWindow->setActive(show);
-    game().PlaySound(sound_id::kClick);
+    showDailyWindow(show, false);
 }
 
 void Ui::ShowDayRewardX2(bool show) {
+    showDailyWindow(show, true);
+}
+
+void Ui::showDailyWindow(bool show, bool doubled) {
     dayRewardWindow->setActive(show);
     game().PlaySound(sound_id::kClick);
+    if (show) dayRewardWindow->get<DailyReward>()->Init(doubled);
 }
 
 void Ui::debug_UnlockLevels(bool all) {

@@ -91,7 +91,7 @@ TEST(Results, BossRewardsAreListedAndExplainThemselvesWhileHeld) {
 
     const Vec2 first = app.ui().bonusWindow->descendant("picture")->transform.position();
     app.touch(TouchPhase::Began, first);
-    EXPECT_TRUE(app.shows(game().GetText("item_killAll_desc")));
+    EXPECT_TRUE(app.shows(game().GetText("item_killAll_desc").substr(1)));
     app.touch(TouchPhase::Ended, first);
     EXPECT_FALSE(app.ui().popup->activeSelf());
 }

@@ -58,7 +58,7 @@ Exhibit onMap(std::string name, std::function<void()> open) {
     return {std::move(name), [open = std::move(open)](Driver& driver) {
                 openMap(driver);
                 open();
-                driver.wait(1);
+                driver.wait(1.5);
             }};
 }
 
@@ -72,6 +72,15 @@ void openSlotMachine(Driver& driver) {
 
 Exhibit overlay(std::string_view state) {
     return onMap(std::string(state), [state] { ui().ChangeStat(state, false); });
+}
+
+Exhibit ladder(std::string name, int exp) {
+    return {std::move(name), [exp](Driver& driver) {
+                openMap(driver);
+                progress().exp = exp;
+                ui().ChangeStat(screen_id::kLevelUp);
+                driver.wait(9);
+            }};
 }
 
 Exhibit inLevel(std::string name, std::function<void()> open) {
@@ -114,7 +123,9 @@ std::vector<Exhibit> allExhibits() {
         {"map-portal", [](Driver& driver) { openMap(driver, 119); }},
         {"map-second", [](Driver& driver) { openMap(driver, 150); }},
         onMap("map-pause", [] { ui().pause(true); }),
-        onMap("ladder", [] { ui().ChangeStat(screen_id::kLevelUp); }),
+        ladder("ladder-foot", 70),
+        ladder("ladder", 1520),
+        ladder("ladder-crown", 30000),
         overlay(screen_id::kSpin),
         {"spin-turning", [](Driver& driver) { openSlotMachine(driver), driver.tap("DoSpin"); }},
         {"spin-result", [](Driver& driver) { openSlotMachine(driver), driver.tap("DoSpin"), driver.wait(1.1); }},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/progress/experience.hpp"
 #include "core/progress/level_table.hpp"
 
 namespace qx {
@@ -53,6 +54,15 @@ void Progress::grant(std::string_view boosterId, int count) {
         item->num += count;
     else
         itemsSave.push_back({.id = std::string(boosterId), .num = count});
+}
+
+void Progress::addExperience(int amount) {
+    const int before = experienceLevel(exp);
+    exp += amount;
+    for (int level = before + 1; level <= experienceLevel(exp); ++level) {
+        showNewLevel = true;
+        if (paysGold(level)) addReward += rewardGold(level);
+    }
 }
 
 int Progress::returnLevelOrderNumber(int idNo) const {

@@ -24,6 +24,9 @@ struct Progress {
     /// Adds the entry if need be, which outdates pointers into the inventory. Does not save.
     void grant(std::string_view boosterId, int count);
 
+    /// Adds experience, and sets aside the gold of every level that it reaches or passes. Does not save.
+    void addExperience(int amount);
+
     /// The number shown for an index of the level table; bosses are not counted. 0 outside the table.
     int returnLevelOrderNumber(int idNo) const;
 

@@ -9,6 +9,7 @@
 #include "scene/map/landscape.hpp"
 #include "scene/map/map_buttons.hpp"
 #include "scene/map/map_templates.hpp"
+#include "scene/rewards/reward_windows.hpp"
 #include "scene/ui_kit/actions.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
@@ -125,7 +126,7 @@ void buildMapWindow(Object& root, Ui& ui, int mapNo) {
     land.add<Landscape>(std::move(layout));
 
     map.shopBtn = addShopButton(kit::safeArea(root));
-    kit::topBar(root);
+    addLadderButton(kit::topBar(root));
 }
 
 }  // namespace qx

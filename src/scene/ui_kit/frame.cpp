@@ -61,9 +61,10 @@ Object& window(Object& root, const WindowLook& look) {
 
     const Vec2 corner = look.size / 2.F;
     const bool titled = !look.titleId.empty();
-    if (titled) ribbon(page, look.ribbon, look.titleId, {0, corner.y - 30}, std::min(look.size.x + 140, 1020.F));
+    if (titled) ribbon(page, look.ribbon, look.titleId, {0, corner.y - 30}, std::min(look.size.x + 140, 1080.F));
     if (look.close.run) {
-        const Vec2 at = corner + (titled ? Vec2(-34, 44) : Vec2(-44, -44));
+        Vec2 at = corner + (titled ? Vec2(-34, 44) : Vec2(-44, -44));
+        at.x = std::min(at.x, 450.F);
         roundButton(page, look.close, Hue::Red, "glyph-close", at, kTouchSize);
     }
     return page;

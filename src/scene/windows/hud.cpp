@@ -1,8 +1,10 @@
 #include "leveldata/ids.hpp"
+#include "meta/experience/level_up_bar.hpp"
 #include "meta/ingame_ui_star.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "scene/bonus_pictures.hpp"
+#include "scene/rewards/reward_windows.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/windows.hpp"
 #include "screens/hud/ingame_ui.hpp"
@@ -73,7 +75,7 @@ void buildHud(Object& root) {
     hud.star2 = addStar(middle, 2);
     hud.star3 = addStar(middle, 3);
     hud.star31 = addStar(middle, 3);
-    hud.levelUp = addExperienceSlot(middle, {0, -170});
+    hud.levelUp = addExperienceBar(middle, {0, -170}).object();
 
     hud.prizeSprites = bonusPictures(root.engine());
     hud.prizeImage = group(pinned(safe, "right", {1, 1}), "bonus", {-192, -66}, Vec2(108));

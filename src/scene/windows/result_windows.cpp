@@ -2,6 +2,7 @@
 #include "platform/engine.hpp"
 #include "play/effects/shadow_alpha.hpp"
 #include "scene/looks/block_looks.hpp"
+#include "scene/rewards/reward_windows.hpp"
 #include "scene/ui_kit/actions.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
@@ -39,7 +40,7 @@ ResultFrame resultFrame(Object& root, std::string_view titleId, Ribbon color) {
     Object& crest = group(root, "crest", kCrest);
     Object& page =
         window(root, {.titleId = titleId, .ribbon = color, .size = kPanelSize, .at = kPanelAt, .dimmed = false});
-    addExperienceSlot(pinned(safeArea(root), "top", {0.5F, 1}), {0, -130});
+    addExperienceBar(pinned(safeArea(root), "top", {0.5F, 1}), {0, -130});
     return {crest, page};
 }
 

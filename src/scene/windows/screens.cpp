@@ -5,6 +5,7 @@
 #include "platform/view/camera.hpp"
 #include "scene/map/map_templates.hpp"
 #include "scene/map/map_window.hpp"
+#include "scene/rewards/reward_windows.hpp"
 #include "scene/settings.hpp"
 #include "scene/ui_kit/widgets.hpp"
 #include "scene/windows/windows.hpp"
@@ -33,7 +34,7 @@ Ui& buildScreens(Engine& engine) {
     buildMapWindow(window(ui.levelSelectWindow1, "levelSelectWindow1"), ui, 1);
     buildMapWindow(window(ui.levelSelectWindow2, "levelSelectWindow2"), ui, 2);
     ui.bonusCoin = coinDropTemplate(engine, ui);
-    window(ui.levelUpWindow, "levelUpWindow");
+    buildLadderWindow(window(ui.levelUpWindow, "levelUpWindow"), ui);
     buildLevelLight(window(ui.levelLights.emplace_back(), "levelLight"));
     buildHud(window(ui.ingameUiWindow, "ingameUiWindow"));
     buildPauseButton(window(ui.pauseBt, "pauseBt"), ui);
@@ -47,8 +48,8 @@ Ui& buildScreens(Engine& engine) {
 
     // what deals in lives and gold, with their plates in plain sight above it,
     buildSpinWindow(window(ui.spinWindow, "spinWindow"), ui);
-    window(ui.shopWindow, "shopWindow");
-    window(ui.dayRewardWindow, "dayRewardWindow");
+    buildShopWindow(window(ui.shopWindow, "shopWindow"), ui);
+    buildDailyRewardWindow(window(ui.dayRewardWindow, "dayRewardWindow"), ui);
     buildRestoreLifeWindow(window(ui.restoreLifeWindow, "restoreLifeWindow"), true);
     buildRestoreLifeWindow(window(ui.restoreLifeWindow_noads, "restoreLifeWindow_noads"), false);
     buildNoMoneyWindow(window(ui.nomoneyWindow, "nomoneyWindow"));

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "platform/base/geometry.hpp"
-
 // Each builder fills `root`, an empty object as large as the screen. Ui outlives the windows, so buttons may refer to
 // it.
 
@@ -41,8 +39,5 @@ void buildNoMoneyWindow(Object& root);
 void buildQuestionWindow(Object& root);
 void buildRateWindow(Object& root);
 void buildTooltip(Object& root);
-
-/// The experience bar that pops up in the HUD and over a result. Returns its object.
-Object& addExperienceSlot(Object& parent, Vec2 at);
 
 }  // namespace qx

@@ -99,10 +99,9 @@ void IngameUi::AnimateBonusIcon() {
 }
 
 void IngameUi::AddExp(int howMuch) {
-    levelUp->setActive(true);
     const ExperienceDisplay bar(*levelUp);
     bar.show();
-    progress().exp += howMuch;
+    progress().addExperience(howMuch);
     bar.countAfter(0.5F, howMuch);
     bar.hideAfter(2.5F);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "meta/booster_texts.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "screens/game_access.hpp"
@@ -18,8 +19,8 @@ void BonusWindow::Init(std::span<const InAppItems> items) {
         if (index == boosters.size()) continue;
 
         images[row]->get<Image>()->sprite = prizes[index];
-        images[row]->get<ShowPopup>()->textId = "item_" + item.id + "_desc";
-        showText(*txts[row]->get<Label>(), "item_" + item.id + "_name");
+        images[row]->get<ShowPopup>()->textId = boosterDescriptionId(item.id);
+        showText(*txts[row]->get<Label>(), boosterNameId(item.id));
         txts_num[row]->get<Label>()->setText('x' + std::to_string(item.num));
     }
 }

@@ -1,0 +1,74 @@
+#include "meta/experience/level_up_cube.hpp"
+
+#include "audio/sound_ids.hpp"
+#include "core/progress/experience.hpp"
+#include "core/root_access.hpp"
+#include "meta/experience/screen_level_up.hpp"
+#include "meta/meta_screens.hpp"
+#include "platform/animation/particle_system.hpp"
+#include "platform/engine.hpp"
+#include "platform/time/tween.hpp"
+#include "platform/ui/label.hpp"
+
+namespace qx {
+namespace {
+
+constexpr float kDropHeight = 700;
+
+}  // namespace
+
+void LevelUpCube::Init(bool setactive) {
+    if (!savedPosition_) savedPosition_ = transform().localPosition;
+    if (!isCrown) {
+        const bool gold = paysGold(no);
+        levelNoTxt->setText(std::to_string(no));
+        bar->fillAmount = 1;
+        coins->setActive(gold);
+        icons.image->object().setActive(!gold);
+        nowSelected->setActive(!gold && rewardPicture(no) == progress().expPicture);
+        if (gold)
+            coins->find<Label>()->setText('+' + std::to_string(rewardGold(no)));
+        else
+            icons.show(rewardPicture(no));
+    }
+    object().setActive(setactive);
+}
+
+void LevelUpCube::OnClick() {
+    engine().log("selected = " + std::to_string(no));
+    if (paysGold(no)) return;
+    progress().expPicture = rewardPicture(no);
+    SaveSystem::SaveGame();
+    screens_.ReinitLevelUp();
+    pt->play();
+    game().PlaySound(sound_id::kStarMain);
+}
+
+void LevelUpCube::SmallAnimation() {
+    object().setActive(false);
+    const float delay = static_cast<float>(no) * ScreenLevelUp::kTimePerRung + engine().effectsRandom().real(0, 0.15F);
+    tween::delayedCall(*this, delay, [this] { ActuallyAnimSmall(); });
+}
+
+void LevelUpCube::AnimateCube() {
+    if (!isCrown) {
+        const int exp = progress().exp;
+        bar->fillAmount = static_cast<float>(experienceWithinLevel(exp)) /
+                          static_cast<float>(experienceLevelSpan(experienceLevel(exp)));
+    }
+    ScreenLevelUp& ladder = *object().findInParents<ScreenLevelUp>();
+    ladder.pt->transform.localPosition = *savedPosition_ - Vec2(0, 200);
+
+    object().setActive(false);
+    const float turn = static_cast<float>(no) * ScreenLevelUp::kTimePerRung;
+    tween::delayedCall(*this, turn + 1, [this] { ActuallyAnim(); });
+    tween::delayedCall(*this, turn + 1.3F, [this, &ladder] { ladder.PlayDropPart(object()); });
+}
+
+void LevelUpCube::drop(float duration) {
+    object().setActive(true);
+    transform().localPosition = *savedPosition_ + Vec2(0, kDropHeight);
+    tween::localMoveY(transform(), savedPosition_->y, duration).ease(Ease::OutBack);
+}
+
+}  // namespace qx

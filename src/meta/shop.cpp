@@ -1,0 +1,67 @@
+#include "meta/shop.hpp"
+
+#include "audio/sound_ids.hpp"
+#include "core/root_access.hpp"
+#include "meta/booster_texts.hpp"
+#include "meta/meta_screens.hpp"
+#include "platform/engine.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/label.hpp"
+
+namespace qx {
+namespace {
+
+int priceOfRow(std::size_t row) {
+    return progress().GetItemInfoById(booster_id::kEvery[row])->cost;
+}
+
+}  // namespace
+
+void Shop::onFirstFrame() {
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        const std::string_view booster = booster_id::kEvery[row];
+        for (const Handle<Label>& label : items[row].txts) label->setFont(progress().fontAsset);
+        items[row].btn->find<Label>()->setText(std::to_string(priceOfRow(row)));
+        items[row].info->setText("<#5C5C5C>" + game().GetText(boosterNameId(booster)) + "<#999999> " +
+                                 game().GetText(boosterDescriptionId(booster)));
+    }
+}
+
+void Shop::Init() {
+    for (std::size_t row = 0; row < items.size(); ++row)
+        items[row].num->setText(std::to_string(progress().owned(booster_id::kEvery[row])));
+    RefreshBuyButtons();
+}
+
+void Shop::RefreshBuyButtons() {
+    for (std::size_t row = 0; row < items.size(); ++row)
+        items[row].btn->get<Button>()->setInteractable(progress().gold >= priceOfRow(row));
+}
+
+void Shop::TryBuy(std::string_view itemId) {
+    engine().log("TryBuy " + std::string(itemId));
+    const InAppItemsInfo* offer = progress().GetItemInfoById(itemId);
+    if (!offer || progress().gold < offer->cost) return;
+    progress().gold -= offer->cost;
+    AddItem(itemId);
+    screens_.UpdateGold(true);
+}
+
+void Shop::AddItem(std::string_view itemId) {
+    const InAppItemsInfo* offer = progress().GetItemInfoById(itemId);
+    if (!offer) return;
+    const std::string line = "AddItem " + std::string(itemId);
+    engine().log(line);
+    game().PlaySound(sound_id::kClickBuy);
+    game().TrackCustomEvent(itemId);
+    progress().grant(itemId, offer->add + offer->addBonus);
+    Init();
+    SaveSystem::SaveGame();
+    engine().log(line + " finished");
+}
+
+void Shop::EnableBackBtn() {
+    backBt->get<Button>()->setInteractable(true);
+}
+
+}  // namespace qx

@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "ads/after_ads.hpp"
+#include "meta/daily_reward.hpp"
+#include "platform/animation/particle_system.hpp"
+#include "platform/engine.hpp"
+#include "scene/looks/block_looks.hpp"
+#include "scene/rewards/reward_windows.hpp"
+#include "scene/ui_kit/actions.hpp"
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/ui_kit/frame.hpp"
+#include "screens/ui.hpp"
+
+namespace qx {
+namespace {
+
+using namespace kit;
+
+constexpr float kTileHeight = 380;
+
+/// A heap that grows with the amount.
+void addGold(Object& prize, int gold, Vec2 at) {
+    constexpr Vec2 kHeap[]{{0, 0},      {-52, -18}, {52, -18}, {-28, 34}, {30, 36},
+                           {-104, -26}, {104, -26}, {-78, 20}, {80, 20}};
+    const int coins = gold >= 800 ? 9 : gold >= 400 ? 5 : gold > 100 ? 3 : 1;
+    for (int i = coins - 1; i >= 0; --i) picture(prize, "coin", at + kHeap[i], i == 0 && coins > 1 ? 116 : 84);
+}
+
+void addPrize(Object& tile, const DayPrize& reward) {
+    Object& prize = group(tile, "prize", {0, 8});
+    if (reward.booster.empty()) return addGold(prize, reward.gold, {});
+
+    const auto& boosters = booster_id::kEvery;
+    const auto index = std::find(boosters.begin(), boosters.end(), reward.booster) - boosters.begin();
+    picture(prize, boosterPictures(tile.engine())[static_cast<std::size_t>(index)]->name, {}, 150);
+    if (reward.gold > 0) addGold(prize, reward.gold, {60, -36});
+}
+
+void addTile(Object& page, DailyReward& daily, std::size_t day, Vec2 at, float width) {
+    Engine& engine = page.engine();
+    constexpr float kHeader = kTileHeight / 2 - 41;
+    Object& tile = plate(page, "day-open", at, {width, kTileHeight}).object();
+    daily.daysGO[day] = tile;
+
+    TextStyle caption = outlined(46);
+    caption.align = Align::Right;
+    label(tile, {}, caption, {-38, kHeader + 2}, {130, 60});
+    const std::string number = "day-number/" + std::to_string(day + 1);
+    daily.daysNumbersGO[day] = picture(tile, number + "-open", {60, kHeader + 2}, 58).object();
+    std::size_t slot = 3 * day;
+    for (const char* look : {"-open", "-taken", "-today"})
+        daily.dayNumbersSprites[slot++] = engine.sprite(number + look);
+
+    addPrize(tile, kDayPrizes[day]);
+    daily.movieclipsGOtxt[day] = label(tile, {}, onPaper(40), {0, -120}, {width - 30, 88}).object();
+
+    Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 4}, {200, 68});
+    marker.borderScale = 0.45F;
+    label(marker.object(), {}, outlined(38, deepShade(Hue::Red)), {0, 5}, {164, 46});
+    daily.movieclipsGO[day] = appear(marker.object(), 0);
+}
+
+/// Plays whenever it is shown.
+Object& addEffect(Object& page) {
+    Engine& engine = page.engine();
+    Object& effect = group(page, "effect");
+    effect.add<ParticleSystem>(
+        ParticleSettings{.sprites = {engine.sprite("coin"), engine.sprite("icon-star"), engine.sprite("twinkle")},
+                         .burst = 30,
+                         .life = {0.9F, 1.4F},
+                         .radius = 50,
+                         .angle = {10, 170},
+                         .speed = {500, 1200},
+                         .drag = 1.6F,
+                         .gravity = {0, -1500},
+                         .size = {44, 72},
+                         .spin = {-240, 240},
+                         .unscaled = true});
+    twinkles(effect, {}, {260, 340}, 4);
+    return effect;
+}
+
+}  // namespace
+
+void buildDailyRewardWindow(Object& root, Ui& ui) {
+    Engine& engine = root.engine();
+    auto& daily = root.add<DailyReward>(ui);
+    Object& page = window(root, {.titleId = "daily_title",
+                                 .ribbon = Ribbon::Red,
+                                 .size = {970, 1290},
+                                 .at = {0, -70},
+                                 .close = {"ShowDayReward:false", [&ui] { ui.ShowDayReward(false); }}});
+
+    daily.daysSprites = {engine.sprite("day-open"), engine.sprite("day-today"), engine.sprite("day-taken")};
+    for (std::size_t day = 0; day < 3; ++day)
+        addTile(page, daily, day, {(static_cast<float>(day) - 1) * 264, 280}, 252);
+    addTile(page, daily, 3, {-198, -146}, 384);
+    addTile(page, daily, 4, {198, -146}, 384);
+    daily.effect = addEffect(page);
+
+    // The advert's button covers this line for as long as it is offered.
+    constexpr Vec2 kFoot{0, -456};
+    text(page, "daily_hint", onPaper(44), kFoot + Vec2(0, 6), {540, 104});
+    daily.adBtn = appear(button(page, watchAdvert(after_ads::kX2Daily),
+                                {.hue = Hue::Purple, .textId = "win_double", .icon = "icon-advert", .at = kFoot}),
+                         0);
+}
+
+}  // namespace qx

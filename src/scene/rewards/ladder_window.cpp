@@ -1,0 +1,187 @@
+#include "core/progress/experience.hpp"
+#include "meta/experience/level_up_cube.hpp"
+#include "meta/experience/screen_level_up.hpp"
+#include "platform/animation/particle_system.hpp"
+#include "platform/engine.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "scene/rewards/reward_windows.hpp"
+#include "scene/ui_kit/actions.hpp"
+#include "scene/ui_kit/flourish.hpp"
+#include "scene/ui_kit/frame.hpp"
+#include "scene/windows/vignettes.hpp"
+#include "screens/ui.hpp"
+#include "screens/widgets/shown_while.hpp"
+
+// A tower of crates that grows from the meadow up through the clouds into the night.
+
+namespace qx {
+namespace {
+
+using namespace kit;
+
+constexpr int kRungs = 30;
+constexpr Vec2 kCrate{680, 240};
+constexpr float kPitch = 232;
+constexpr float kFirstRung = 470;
+constexpr float kHeight = kFirstRung + kRungs * kPitch + 1900;
+/// The ladder stops with one and a half times a rung's rectangle below the current one: about half a screen.
+constexpr Vec2 kRungRectangle{kCrate.x, 640};
+constexpr Vec2 kNumberAt{-215, 30};
+constexpr Vec2 kRewardAt{170, 14};
+
+/// From the foot of the content. The crates are stacked a little unevenly.
+Vec2 placeOf(int no) {
+    return {no > kRungs ? 0 : 22 * std::sin(static_cast<float>(no) * 2.4F),
+            kFirstRung + static_cast<float>(no - 1) * kPitch};
+}
+
+void addSky(Object& ground, float width) {
+    constexpr Color kShades[]{rgb(0xD8F4FF), rgb(0x58B4F8), rgb(0x5A78E8), rgb(0x7A48C0), rgb(0x2A1668), kNight};
+    constexpr float kBand = kHeight / (std::size(kShades) - 1);
+    for (std::size_t i = 0; i + 1 < std::size(kShades); ++i) {
+        Image& band = plate(ground, "white", {0, (static_cast<float>(i) + 0.5F) * kBand}, {width + 40, kBand + 4});
+        band.bottomColor = kShades[i];
+        band.color = kShades[i + 1];
+    }
+    for (int i = 0; i < 70; ++i) {
+        const auto n = static_cast<float>(i);
+        const Vec2 at{width / 2 * std::sin(n * 2.4F), kHeight * (0.55F + 0.45F * n / 70)};
+        picture(ground, "twinkle", at, 34 + 16 * std::sin(n * 1.7F)).color = kCream.faded(0.3F + n / 100);
+    }
+}
+
+void addMeadow(Object& ground) {
+    picture(ground, "cover-hills", {0, 700}, 1500);
+    picture(ground, "cover-meadow", {0, 150}, 1500);
+    picture(ground, "tree-blossom", {-470, 690}, 220);
+    picture(ground, "tree-fir", {480, 610}, 230);
+    plate(ground, "halo", {14, kFirstRung - 112}, {900, 130}).color = kNight.withAlpha(0.6F);
+}
+
+/// The layer spreads clouds over half the screen's width, so it stands at twice the size, with clouds of half.
+void addClouds(ScreenLevelUp& ladder, Object& ground, float width) {
+    Engine& engine = ground.engine();
+    ladder.cloudsCont = group(ground, "clouds", {-width / 2, 1250});
+    ladder.cloudsCont->transform.localScale = Vec2(2);
+    ladder.cloudsCont->color.a = 0.85F;
+    ladder.cloudLayer.cloudHeight = 420;
+    ladder.cloudLayer.cloudWidth = 110;
+    for (const std::string name : {"cloud", "cloud-long"})
+        ladder.cloudLayer.clouds.push_back(engine.makeTemplate("ladder " + name, [name](Object& cloud) {
+            picture(cloud, name, {}, 140);
+            // The layer shades a cloud's last image.
+            plate(cloud, "halo", {0, -8}, {100, 36});
+        }));
+}
+
+/// A faint promise of a rung that has not been reached.
+void addOutline(Object& ground, int no) {
+    Object& outline = group(ground, "outline", placeOf(no));
+    outline.drawBounds = Rect::around({}, kCrate);
+    plate(outline, "plate-white", {}, kCrate - 26.F).color = kWhite.withAlpha(0.26F);
+    label(outline, std::to_string(no), outlined(84, deepShade(Hue::Blue)), {kNumberAt.x, 4}, {150, 110}).color.a =
+        0.75F;
+    picture(outline, paysGold(no) ? "coin" : "icon-gift", {kRewardAt.x, 0}, 124).color.a = 0.75F;
+}
+
+ParticleSettings starBurst(Engine& engine) {
+    return {.sprites = {engine.sprite("icon-star"), engine.sprite("twinkle")},
+            .burst = 18,
+            .playOnEnable = false,
+            .life = {0.6F, 1.1F},
+            .radius = 60,
+            .speed = {250, 650},
+            .drag = 3,
+            .gravity = {0, -400},
+            .size = {34, 62},
+            .endScale = 0.3F,
+            .spin = {-240, 240}};
+}
+
+LevelUpCube& addCube(Object& content, Ui& ui, int no) {
+    Object& rung = group(content, "rung", placeOf(no) - Vec2(0, kHeight), kRungRectangle);
+    rung.drawBounds = Rect::around({}, {1400, 1400});
+    auto& cube = rung.add<LevelUpCube>(ui);
+    cube.no = no;
+    return cube;
+}
+
+void addRung(Object& content, Ui& ui, int no, const std::vector<Sprite>& pictures) {
+    LevelUpCube& cube = addCube(content, ui, no);
+    Object& crate = hotSpot(cube.object(), {"OnClick:" + std::to_string(no), [&cube] { cube.OnClick(); }}, {}, kCrate);
+    plate(crate, paysGold(no) ? "rung-gold" : "rung-wood", {}, kCrate);
+
+    Object& badge = picture(crate, "round-purple", kNumberAt, 124).object();
+    cube.levelNoTxt = label(badge, {}, outlined(72, deepShade(Hue::Purple)), {0, 8}, {96, 84});
+    plate(crate, "bar-back", {-120, -58}, {320, 40}).borderScale = 1.3F;
+    cube.bar = plate(crate, "experience-fill", {-120, -58}, {302, 22});
+    cube.bar->borderScale = 0.46F;
+
+    cube.coins = group(crate, "coins", kRewardAt);
+    label(*cube.coins, {}, outlined(66), {-150, 22}, {220, 86});
+    picture(*cube.coins, "coin", {56, -26}, 100);
+    picture(*cube.coins, "coin", {14, 8}, 140);
+
+    if (!paysGold(no)) picture(crate, "medal", kRewardAt, 198);
+    cube.icons = {pictures, picture(crate, "friend-01", kRewardAt + Vec2(0, 1), 156)};
+    cube.nowSelected = appear(picture(crate, "round-green", kRewardAt + Vec2(-92, 40), 80).object(), 0);
+    picture(*cube.nowSelected, "glyph-check", {0, 5}, 60);
+    cube.pt = group(crate, "chosen", kRewardAt).add<ParticleSystem>(starBurst(content.engine()));
+}
+
+void addCrown(Object& content, Ui& ui) {
+    LevelUpCube& cube = addCube(content, ui, kRungs + 1);
+    cube.isCrown = true;
+    glow(cube.object(), {0, 60}, 900, kSunlight.faded(0.7F));
+    picture(cube.object(), "crown", {0, 44}, 460);
+    twinkles(cube.object(), {0, 60}, {520, 360}, 5);
+}
+
+Object& addDust(Object& content) {
+    // The ladder puts it 200 below the middle of a rung, which is 80 below the rung's foot.
+    Object& dust = group(content, "dust");
+    ParticleSettings stars = starBurst(content.engine());
+    stars.burst = 44;
+    stars.area = {kCrate.x, 20};
+    stars.speed = {400, 1000};
+    group(dust, "stars", {0, 80}).add<ParticleSystem>(stars);
+    dust.setActive(false);
+    return dust;
+}
+
+void addFrame(Object& root, const ScreenLevelUp& ladder) {
+    Object& bar = topBar(root);
+    Object& corner = pinned(bar, "corner", {1, 0.5F}, {-84, 12});
+    text(corner, "ladder_title", outlined(58, kInk, kCream), {-190, 2}, {240, 80});
+    // The ladder cannot be left before it has scrolled to the current rung.
+    picture(picture(corner, "round-grey", {}, kTouchSize).object(), "glyph-close", {0, 7}, 82);
+    root.add<ShownWhile>(roundButton(corner, goBack(), Hue::Red, "glyph-close", {}, kTouchSize),
+                         [&ladder] { return ladder.doupdate; });
+
+    Object& hint = plate(pinned(safeArea(root), "foot", {0.5F, 0}), "plate-hud", {0, 84}, {900, 92}).object();
+    text(hint, "ladder_hint", {.size = 44, .color = kCream}, {0, 1}, {830, 60});
+}
+
+}  // namespace
+
+void buildLadderWindow(Object& root, Ui& ui) {
+    auto& ladder = root.add<ScreenLevelUp>();
+    ladder.scrollRect = layer(root, "scrollView").add<ScrollView>(kHeight);
+    Object& content = ladder.scrollRect->content();
+
+    Object& ground = group(content, "scenery", {0, -kHeight});
+    addSky(ground, root.transform.size.x);
+    addClouds(ladder, ground, root.transform.size.x);
+    addMeadow(ground);
+    for (int no = 1; no <= kRungs; ++no) addOutline(ground, no);
+    picture(ground, "crown", placeOf(kRungs + 1) + Vec2(0, 44), 460).color = kWhite.withAlpha(0.3F);
+    ladder.pt = addDust(content);
+
+    const std::vector<Sprite> pictures = rewardPictures(root.engine());
+    for (int no = 1; no <= kRungs; ++no) addRung(content, ui, no, pictures);
+    addCrown(content, ui);
+    vignette::hero(content, {-400, 330 - kHeight}, 0.62F);
+    addFrame(root, ladder);
+}
+
+}  // namespace qx

@@ -1,0 +1,66 @@
+#include "screens/screens_fixture.hpp"
+
+namespace qx {
+namespace {
+
+/// Opens the map, and waits for the day's window.
+void arrive(GameOnCover& app) {
+    game().currentLevelNo = kPlainLevel;
+    app.ui().ChangeStat("levelSelect");
+    ASSERT_TRUE(app.waitUntil([&] { return app.ui().dayRewardWindow->activeSelf(); }, 2));
+}
+
+TEST(DailyReward, FiveDaysPayAndDoubleAndThenStartOver) {
+    struct Day {
+        int gold, line, killAll;
+        const char* doubled;
+    };
+    const Day days[]{{140, 0, 0, "280 coins"}, {0, 1, 0, "x2 Block Rush"}, {100, 0, 1, "x2 Firestorm & 200 coins"},
+                     {450, 0, 0, "900 coins"}, {800, 0, 0, "1600 coins"},  {140, 0, 0, "280 coins"}};
+    GameOnCover app;
+    for (const Day& day : days) {
+        SCOPED_TRACE(day.doubled);
+        const Progress before = progress();
+        const auto expectPaid = [&](int times) {
+            EXPECT_EQ(progress().gold - before.gold, times * day.gold);
+            EXPECT_EQ(progress().owned("line") - before.owned("line"), times * day.line);
+            EXPECT_EQ(progress().owned("killAll") - before.owned("killAll"), times * day.killAll);
+        };
+        ASSERT_NO_FATAL_FAILURE(arrive(app));
+        app.wait(1.5);
+        expectPaid(0);
+        app.wait(0.7);
+        expectPaid(1);
+
+        app.press("ShowRewarded:x2daily");
+        app.watchAdvert();
+        EXPECT_TRUE(app.shows(day.doubled));
+        EXPECT_FALSE(app.canTap("ShowRewarded:x2daily"));
+        app.press("ShowDayReward:false");
+        expectPaid(2);
+        app.away(24 * 3600);
+    }
+}
+
+TEST(DailyReward, IsGrantedExactlyOnceHoweverSoonThePlayerLeaves) {
+    const std::function<void(GameOnCover&)> waysOut[]{
+        [](GameOnCover& app) { app.tap("ShowDayReward:false"); },
+        [](GameOnCover& app) { app.ui().ChangeStat("level"); },
+        [](GameOnCover& app) { app.away(5); },
+    };
+    for (const auto& leave : waysOut) {
+        GameOnCover app;
+        ASSERT_NO_FATAL_FAILURE(arrive(app));
+        app.wait(0.5);
+        leave(app);
+        EXPECT_EQ(progress().gold, 140);
+        app.wait(3);
+        app.relaunch();
+        app.awaitCover();
+        EXPECT_EQ(progress().gold, 140);
+        EXPECT_EQ(progress().savedReward, 1);
+    }
+}
+
+}  // namespace
+}  // namespace qx
