@@ -54,7 +54,7 @@ void addTile(Object& page, DailyReward& daily, std::size_t day, Vec2 at, float w
     addPrize(tile, kDayPrizes[day]);
     daily.movieclipsGOtxt[day] = label(tile, {}, onPaper(40), {0, -120}, {width - 30, 88}).object();
 
-    Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 4}, {200, 68});
+    Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 10}, {200, 68});
     marker.borderScale = 0.45F;
     label(marker.object(), {}, outlined(38, deepShade(Hue::Red)), {0, 5}, {164, 46});
     daily.movieclipsGO[day] = appear(marker.object(), 0);
