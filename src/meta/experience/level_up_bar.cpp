@@ -20,7 +20,8 @@ float widthOf(int done, int level) {
 }  // namespace
 
 void LevelUpBar::Init(bool withAnimation, bool fromZero, int newExp) {
-    newObj->setActive(progress().showNewLevel);
+    // A win grants all of its experience at once, but the badge waits for the count that reaches the new level.
+    if (!withAnimation || fromZero) newObj->setActive(progress().showNewLevel);
     const int before = experienceWithinLevel(currentExp);
     currentExp = newExp == kPresent ? progress().exp : newExp;
     const int level = experienceLevel(currentExp);

@@ -1,5 +1,7 @@
 #include "meta/experience/level_up_cube.hpp"
 
+#include <algorithm>
+
 #include "audio/sound_ids.hpp"
 #include "core/progress/experience.hpp"
 #include "core/root_access.hpp"
@@ -15,6 +17,11 @@ namespace {
 
 constexpr float kDropHeight = 700;
 
+float shareDone(int level, int exp) {
+    const auto done = static_cast<float>(exp - experienceLevelStart(level));
+    return std::clamp(done / static_cast<float>(experienceLevelSpan(level)), 0.F, 1.F);
+}
+
 }  // namespace
 
 void LevelUpCube::Init(bool setactive) {
@@ -22,7 +29,7 @@ void LevelUpCube::Init(bool setactive) {
     if (!isCrown) {
         const bool gold = paysGold(no);
         levelNoTxt->setText(std::to_string(no));
-        bar->fillAmount = 1;
+        bar->fillAmount = shareDone(no, progress().exp);
         coins->setActive(gold);
         icons.image->object().setActive(!gold);
         nowSelected->setActive(!gold && rewardPicture(no) == progress().expPicture);
@@ -51,11 +58,6 @@ void LevelUpCube::SmallAnimation() {
 }
 
 void LevelUpCube::AnimateCube() {
-    if (!isCrown) {
-        const int exp = progress().exp;
-        bar->fillAmount = static_cast<float>(experienceWithinLevel(exp)) /
-                          static_cast<float>(experienceLevelSpan(experienceLevel(exp)));
-    }
     ScreenLevelUp& ladder = *object().findInParents<ScreenLevelUp>();
     ladder.pt->transform.localPosition = *savedPosition_ - Vec2(0, 200);
 

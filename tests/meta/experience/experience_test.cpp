@@ -59,6 +59,17 @@ TEST(ExperienceBar, FillsUpAndStartsOverAtANewLevel) {
     EXPECT_TRUE(bar.newObj->activeSelf());
 }
 
+TEST(ExperienceBar, TheBadgeWaitsForTheStarThatBringsTheLevel) {
+    GameOnCover app;
+    app.startLevel(kPlainLevel);
+    app.wait(9);
+    app.ui().debug_Win();
+    ASSERT_TRUE(app.waitUntil([&] { return app.ui().tmpStat == "win"; }));
+    const LevelUpBar& bar = barOf(app.ui().winWindow);
+    ASSERT_TRUE(app.waitUntil([&] { return bar.newObj->activeSelf(); }));
+    EXPECT_EQ(bar.levelNoTxt->text(), "2");
+}
+
 TEST(ExperienceBar, OverlappingGainsEndOnTheTrueTotalAndSetGoldAsideOnce) {
     GameOnCover app;
     progress().exp = 60;
@@ -118,6 +129,7 @@ TEST(Ladder, AReachedPictureCanBeChosenAndGoldCannot) {
     app.press("OnClick:4");
     EXPECT_TRUE(rung(4).nowSelected->activeSelf());
     EXPECT_FALSE(rung(1).nowSelected->activeSelf());
+    EXPECT_FLOAT_EQ(rung(4).bar->fillAmount, 0.1F);
 
     app.relaunch();
     app.awaitCover();
