@@ -138,7 +138,7 @@ void addPrize(Object& cabinet, SlotMachine& machine) {
 
     tooltip(machine.prizeImage->object());
     ShowPopup& popup = *machine.prizeImage->object().get<ShowPopup>();
-    Label& sign = label(cabinet, {}, onPaper(40), kSign, {710, 84});
+    Label& sign = label(cabinet, {}, onPaper(40), kSign, {710, 76});
     machine.describePrize = [&popup, &sign](std::string_view textId) {
         popup.textId = textId;
         showText(sign, textId.empty() ? "spin_turning" : textId);

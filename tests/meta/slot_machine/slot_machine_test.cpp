@@ -4,8 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "screens/screens_fixture.hpp"
+#include "platform/ui/image.hpp"
 #include "scene/balance.hpp"
+#include "screens/screens_fixture.hpp"
 
 namespace qx {
 namespace {
@@ -20,7 +21,8 @@ TEST(SpinRules, ThePriceRisesWithEachPaidSpinToACapThatRisesWithTheLevel) {
         {160, {40, 60, 80, 100, 120, 140, 160, 160}},
     };
     for (const auto& [level, prices] : cases)
-        for (int paid = 1; paid <= 8; ++paid) EXPECT_EQ(spinPrice(40, paid, level), prices[paid - 1]) << level << " " << paid;
+        for (int paid = 1; paid <= 8; ++paid)
+            EXPECT_EQ(spinPrice(40, paid, level), prices[paid - 1]) << level << " " << paid;
 }
 
 class Slots : public testing::Test, public GameOnCover {
@@ -45,7 +47,8 @@ protected:
     static std::string face() {
         const SlotMachine& slots = machine();
         return std::string(slots.spinButton_free->activeSelf() ? "free" : "") +
-               (slots.spinButton_cost->activeSelf() ? "gold" : "") + (slots.spinButton_ad->activeSelf() ? "advert" : "") +
+               (slots.spinButton_cost->activeSelf() ? "gold" : "") +
+               (slots.spinButton_ad->activeSelf() ? "advert" : "") +
                (slots.spinButton_ad_grey->activeSelf() ? "grey" : "");
     }
     static std::vector<bool> turningReels() {
@@ -154,13 +157,30 @@ TEST_F(Slots, NothingClosesTheMachineWhileItsReelsTurn) {
     EXPECT_EQ(level.slotPositions.size(), 3U);
 }
 
+TEST_F(Slots, AReelAlwaysRestsOnTheSymbolThatItReports) {
+    prepare(kPlainLevel);
+    open(kPlainLevel);
+    for (int spin = 0; spin < 100; ++spin) {
+        machine().DoSpinAfterCheck();
+        finishSpin();
+        for (const Handle<Spin>& reel : machine().slotMachines) {
+            ASSERT_LT(reel->spinPosition, std::ssize(reel->images) - 1);
+            EXPECT_NEAR(reel->whatToSpin->transform.localPosition.y, -Spin::kSymbolStep * reel->spinPosition - 2, 2);
+            const Sprite shown = reel->images[reel->spinPosition]->sprite;
+            EXPECT_EQ(shown,
+                      (std::array{reel->loseImage, reel->winImage, reel->luckImage}[static_cast<int>(*reel->result)]));
+        }
+    }
+}
+
 TEST_F(Slots, AThousandSpinsLoseAboutThreeInTenAndRarelyMatchAllThree) {
     const LevelStat before = prepare(kPlainLevel);
     open(kPlainLevel);
     machine().DoTestSpins();
     ASSERT_TRUE(waitUntil([] { return !machine().turning(); }, 20'000));
 
-    const auto line = std::find_if(logLines.begin(), logLines.end(), [](auto& text) { return text.starts_with("+++"); });
+    const auto line =
+        std::find_if(logLines.begin(), logLines.end(), [](auto& text) { return text.starts_with("+++"); });
     ASSERT_NE(line, logLines.end());
     RecordProperty("counts", *line);
     int one = 0, two = 0, three = 0;
