@@ -31,16 +31,12 @@ protected:
         wait(4);
     }
 
-    /// Plays a level until it is won, and stays on its result.
+    /// Plays a level well, and stays on its result.
     void win(int index) {
-        for (std::uint64_t attempt = 1; attempt <= 4; ++attempt) {
-            enter(index);
-            runBot(*this, randomStrategy(attempt), 600);
-            awaitResult();
-            if (ui().tmpStat == "win") return;
-            backToMap();
-        }
-        FAIL() << "level " << index << " was never won";
+        enter(index);
+        runBot(*this, skilledStrategy(), 600);
+        awaitResult();
+        ASSERT_EQ(ui().tmpStat, "win");
     }
 
     /// Closes the panels and otherwise lets the mobs walk.
