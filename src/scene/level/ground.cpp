@@ -21,33 +21,47 @@ constexpr int kBossMarkOrder = 2;
 constexpr int kHighlightOrder = 3;
 constexpr int kDangerOrder = 4;
 
-/// Shows a grey as a tint in the world's own shadow colours, since multiplying by it would turn the ground muddy.
+constexpr std::string_view kQueueTile = "tile-queue";
+
+/// The brightnesses that the shades stand for.
+constexpr float kAboveMarker = 0.75f;
+constexpr float kClosed = 0.45f;
+
+Color shadeOf(float brightness, const TileShades& shades) {
+    if (brightness > kAboveMarker)
+        return mix(shades.aboveMarker, kWhite, (brightness - kAboveMarker) / (1 - kAboveMarker));
+    if (brightness > kClosed)
+        return mix(shades.closed, shades.aboveMarker, (brightness - kClosed) / (kAboveMarker - kClosed));
+    return (shades.closed * (brightness / kClosed)).withAlpha(1);
+}
+
+/// Shows the grey that a tile is given as one of the world's own shades.
 class GroundRenderer final : public SpriteRenderer {
 public:
-    explicit GroundRenderer(const World& world) : world_(world) {}
+    GroundRenderer(const TileShades& shades, Sprite queueTile) : shades_(shades), queueTile_(queueTile) {}
 
     void draw(const DrawContext& context) override {
-        const float darkness = 1 - color.r;
-        const float depth = std::clamp((darkness - 0.25f) / 0.3f, 0.f, 1.f);
-        const Color tint = mix(world_.shade, world_.deepShade, depth).withAlpha(darkness * (1.52f - darkness * 0.55f));
+        // A cool shade would turn the red queue row grey.
+        const Color shade = shadeOf(color.r, sprite == queueTile_ ? kWarmShades : shades_);
         // A burning line has lost its green and blue.
-        const float unburnt = mix(0.25f, 1.f, color.g / color.r);
+        const float burn = 1 - color.g / color.r;
         drawSprite(context, sprite, Affine::from(Vec2(0), 0, Vec2(1 / kDesignUnitsPerWorldUnit)),
-                   {.color = {1, unburnt, unburnt}, .flash = tint});
+                   {.color = mix(shade, Color{color.r, 0.3f, 0.2f}, burn), .flash = rgb(0xF5301E, burn * 0.55f)});
     }
 
 private:
-    const World& world_;
+    const TileShades& shades_;
+    Sprite queueTile_;
 };
 
-Sprite tileSprite(Engine& engine, const World& world, char variant) {
-    return engine.sprite("tile-" + std::string(world.name) + "-" + variant);
+Sprite tileSprite(Engine& engine, std::string_view set, char variant) {
+    return engine.sprite("tile-" + std::string(set) + "-" + variant);
 }
 
-BgTile& buildTile(Object& object, const World& world) {
+BgTile& buildTile(Object& object, const LevelWorld& world) {
     object.add<SortingGroup>(SortingLayer::BgTiles);
     BgTile& tile = object.add<BgTile>();
-    tile.sr = object.addChild("ground").add<GroundRenderer>(world);
+    tile.sr = object.addChild("ground").add<GroundRenderer>(world.shades, object.engine().sprite(kQueueTile));
     tile.boss = object.addChild("boss").add<SpriteRenderer>(nullptr, kBossMarkOrder);
     tile.danger = object.addChild("danger").add<SpriteRenderer>(nullptr, kDangerOrder);
     tile.highLight = object.addChild("highLight").add<SpriteRenderer>(nullptr, kHighlightOrder);
@@ -71,14 +85,14 @@ AnimationSet trapAnimations() {
     return {.clips = {up, down}};
 }
 
-void buildJumpTile(Object& object, const World& world) {
+void buildJumpTile(Object& object, const LevelWorld& world) {
     Engine& engine = object.engine();
-    buildTile(object, world).sr->sprite = tileSprite(engine, world, 'b');
-    object.addChild("lid").add<SpriteRenderer>(engine.sprite("tile-jump-down"), kTrapOrder);
+    buildTile(object, world).sr->sprite = tileSprite(engine, world.tileSets.front(), 'b');
+    object.addChild("lid").add<SpriteRenderer>(engine.sprite(world.drawing("trap-down")), kTrapOrder);
     Object& trap = object.addChild("trap");
     trap.add<SortingGroup>(SortingLayer::Effects, kTrapOrder);
     trap.transform.pose.opacity = 0;
-    addCutOut(trap, engine.sprite("tile-jump-up"));
+    addCutOut(trap, engine.sprite(world.drawing("trap-up")));
     object.add<Animator>(engine.shared("jump tile", trapAnimations));
     object.add<Collider>(Vec2(0.7f));
 }
@@ -90,25 +104,26 @@ void buildStopMarker(Object& marker) {
     picture.add<SpriteRenderer>().sorting = {SortingLayer::Blocks, -1};
 }
 
-TilesVariants tileSet(Engine& engine, const World& world, std::string_view variants) {
-    TilesVariants set{.bgRedTiles = {engine.sprite("tile-queue")},
-                      .stopLines = {engine.sprite("stop-marker")},
+TilesVariants tileSet(Engine& engine, const LevelWorld& world, std::string_view name) {
+    TilesVariants set{.bgRedTiles = {engine.sprite(kQueueTile)},
+                      .stopLines = {engine.sprite(world.drawing("stop-marker"))},
                       .arrow = engine.sprite("tile-danger"),
                       .highlight = engine.sprite("tile-highlight"),
                       .bossTiles = {engine.sprite("tile-boss-a"), engine.sprite("tile-boss-b")}};
-    for (const char variant : variants) set.bgTiles.push_back(tileSprite(engine, world, variant));
+    // The two plain tiles come up three times as often as the two with an ornament.
+    for (const char variant : std::string_view("aaabbbcd")) set.bgTiles.push_back(tileSprite(engine, name, variant));
     return set;
 }
 
 }  // namespace
 
-void addGroundTemplates(LevelTemplates& templates, Engine& engine, const World& world) {
+void addGroundTemplates(LevelTemplates& templates, Engine& engine, const LevelWorld& world) {
     const std::string name(world.name);
     templates.bgTile = engine.makeTemplate(name + " tile", [&world](Object& tile) { buildTile(tile, world); });
     templates.bgJumpTiles = {
         engine.makeTemplate(name + " jump tile", [&world](Object& tile) { buildJumpTile(tile, world); })};
     templates.stopLine = engine.makeTemplate("stop marker", buildStopMarker);
-    templates.tilesVariants = {tileSet(engine, world, "aabbc"), tileSet(engine, world, "abcc")};
+    for (const std::string_view set : world.tileSets) templates.tilesVariants.push_back(tileSet(engine, world, set));
 }
 
 }  // namespace qx

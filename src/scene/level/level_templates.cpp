@@ -17,7 +17,7 @@
 namespace qx {
 namespace {
 
-const LevelTemplates& templatesOf(Engine& engine, const World& world) {
+const LevelTemplates& templatesOf(Engine& engine, const LevelWorld& world) {
     return engine.shared(world.levelId, [&] {
         LevelTemplates templates{.effects = levelEffects(engine), .combat = combatTemplates(engine, world.index)};
         addGroundTemplates(templates, engine, world);
@@ -26,9 +26,9 @@ const LevelTemplates& templatesOf(Engine& engine, const World& world) {
     });
 }
 
-void buildLevel(Object& object, const World& world, LevelScreens& screens) {
+void buildLevel(Object& object, const LevelWorld& world, LevelScreens& screens) {
     LevelScenery scenery{.bgColor = world.land, .bg = object.addChild("bg")};
-    addTray(*scenery.bg, scenery);
+    addTray(*scenery.bg, scenery, world);
     scenery.layOutSurround = [&world](Object& level, const FieldGeometry& geometry) {
         layOutSurround(level, geometry, world);
     };
@@ -41,7 +41,7 @@ void buildLevel(Object& object, const World& world, LevelScreens& screens) {
 
 std::vector<LevelTemplate> levelTemplates(Engine& engine, const std::function<LevelScreens&()>& screens) {
     std::vector<LevelTemplate> levels;
-    for (const World& world : kWorlds) {
+    for (const LevelWorld& world : kWorlds) {
         const auto build = [&world, screens](Object& level) { buildLevel(level, world, screens()); };
         levels.push_back({std::string(world.levelId), engine.makeTemplate(world.levelId, build)});
     }

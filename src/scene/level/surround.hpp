@@ -4,9 +4,9 @@ namespace qx {
 
 class Object;
 struct FieldGeometry;
-struct World;
+struct LevelWorld;
 
 /// Builds what lies under and around a level's tiles: their bed, the fence and the trees outside it.
-void layOutSurround(Object& level, const FieldGeometry& geometry, const World& world);
+void layOutSurround(Object& level, const FieldGeometry& geometry, const LevelWorld& world);
 
 }  // namespace qx

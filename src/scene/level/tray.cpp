@@ -12,6 +12,7 @@
 #include "play/effects/self_deactivate.hpp"
 #include "play/field/field_geometry.hpp"
 #include "play/level_scenery.hpp"
+#include "scene/level/worlds.hpp"
 #include "scene/looks/effect_looks.hpp"
 #include "scene/looks/motion.hpp"
 #include "scene/ui_kit/style.hpp"
@@ -52,23 +53,32 @@ void addLoop(Object& object, std::string_view name, const Clip& clip) {
     object.add<Animator>(object.engine().shared(name, [&] { return AnimationSet{{clip}, clip.name}; }));
 }
 
-void addCabinet(Object& body) {
-    Object& cabinet = addAt(body, "cabinet", {0, -0.5f});
-    cabinet.transform.size = Vec2(864, 260) * kUnit;
-    cabinet.add<Image>(body.engine().sprite("tray-cabinet")).borderScale = kUnit;
-    addPicture(body, "tray-pipe", {1.72f, -0.66f});
+void addCabinet(Object& body, const LevelWorld& world) {
+    Object& cabinet = addAt(body, "cabinet", kCabinet.centre());
+    cabinet.transform.size = kCabinet.size();
+    cabinet.add<Image>(body.engine().sprite(world.drawing("tray-cabinet"))).borderScale = kUnit;
+    addPicture(body, "tray-pipe", {1.73f, -0.68f});
     addPicture(body, "tray-chimney", {3.06f, 0.3f});
-    addLoop(addPicture(body, "tray-gear", {-1.02f, -1.02f}, 0.9f), "big gear", Motion::loop("turn", 8).spin("", 360));
-    addLoop(addPicture(body, "tray-gear", {-1.44f, -0.94f}, 0.6f), "small gear",
+    addLoop(addPicture(body, "tray-vent", {1.48f, -0.94f}), "vent", Motion::loop("rumble", 0.9f).breathe("", 0.03f));
+    addLoop(addPicture(body, "tray-gear", {-0.72f, -0.93f}, 0.78f), "big gear", Motion::loop("turn", 8).spin("", 360));
+    addLoop(addPicture(body, "tray-gear", {-1.12f, -0.96f}, 0.56f), "small gear",
             Motion::loop("turn", 8).spin("", -360));
+    addPicture(body, world.drawing("tray-trim"), {-3.04f, 0.44f});
 }
 
+/// A shutter stays down behind the block that is on its way, and rolls up when it is ready.
 AnimationSet slotAnimations() {
+    constexpr float kRolledUp = 0.04f;
+    Motion idle = Motion::once(cube_state::kIdle, 0.3f);
+    idle.keys("shutter", ScaleY, {{0, kRolledUp}, {0.16f, 1, Ease::InQuad}, {0.22f, 0.93f}, {0.3f, 1}});
+    idle.keys("light", Opacity, {{0, 0.7f}, {0.16f, 0}});
+
     Motion open = Motion::once(cube_state::kOpen, 0.6f);
-    open.keys("light", Opacity, {{0, 0}, {0.3f, 1}, {0.6f, 0.6f}});
+    open.keys("shutter", ScaleY, {{0, 1}, {0.25f, kRolledUp, Ease::OutQuad}})
+        .keys("shutter", Opacity, {{0.15f, 1}, {0.25f, 0}});
+    open.keys("light", Opacity, {{0, 0}, {0.25f, 1}, {0.6f, 0.7f}});
     open.keys("frame", Scale, {{0.25f, 1}, {0.4f, 1.06f}, {0.6f, 1}});
-    return {.clips = {Motion::once(cube_state::kIdle, 0.1f).hold("light", Opacity, 0), open},
-            .initial = std::string(cube_state::kIdle)};
+    return {.clips = {idle, open}, .initial = std::string(cube_state::kIdle)};
 }
 
 Animator& addSlot(Object& body, int position) {
@@ -79,7 +89,7 @@ Animator& addSlot(Object& body, int position) {
 
 void addBoosterBox(Object& tray, Object& body, IngameShopBtn& box) {
     const Vec2 centre{slotX(BlockQueue::kBoosterSlot), 0};
-    addSlot(body, BlockQueue::kBoosterSlot);
+    addPicture(body, "tray-booster-box", centre);
     box.lockIcon = addPicture(body, "icon-lock", centre, 0.8f);
     box.shopIcon = addPicture(body, "icon-shop", centre, 0.95f);
     addLoop(*box.shopIcon, "shop icon", Motion::loop("beckon", 1.6f).swing("", Scale, 0.04f));
@@ -105,7 +115,7 @@ Object& addSteam(Object& tray, Effect effect, Vec2 position) {
 }
 
 void addDial(Object& tray, Object& body, IngameShopBtn& box) {
-    Object& dial = addAt(body, "dial", {0, -0.93f}, 0.9f);
+    Object& dial = addAt(body, "dial", {0, -0.85f}, 0.84f);
     addCutOut(dial, tray.engine().sprite("tray-dial"));
     box.arrow = dial.child("needle");
     box.arrow->transform.localRotation = 114;
@@ -115,12 +125,12 @@ void addDial(Object& tray, Object& body, IngameShopBtn& box) {
 
 }  // namespace
 
-void addTray(Object& bg, LevelScenery& scenery) {
+void addTray(Object& bg, LevelScenery& scenery, const LevelWorld& world) {
     Object& tray = addAt(bg, "tray", kTrayPlace);
     IngameShopBtn& box = tray.add<IngameShopBtn>();
     Object& body = tray.addChild("body");
     body.add<SortingGroup>(SortingLayer::Top, kTrayOrder);
-    addCabinet(body);
+    addCabinet(body, world);
     for (int position = BlockQueue::kFirstColorSlot; position <= BlockQueue::kLastSlot; ++position)
         box.cubes.at(static_cast<std::size_t>(position - BlockQueue::kFirstColorSlot)) = addSlot(body, position);
     addBoosterBox(tray, body, box);

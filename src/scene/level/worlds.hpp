@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "leveldata/ids.hpp"
@@ -8,51 +9,89 @@
 
 namespace qx {
 
+/// What a tile is multiplied by in place of a grey, which would turn it muddy. Each is about as bright as that grey.
+struct TileShades {
+    Color aboveMarker;  ///< For three quarters.
+    Color closed;       ///< For 45 in a hundred.
+};
+
+inline constexpr TileShades kWarmShades{rgb(0xD4AEC6), rgb(0x8A6094)};
+
+enum class Weather { Petals, Snow, Embers };
+
 /// What sets the levels of one world apart.
-struct World {
+struct LevelWorld {
     int index;
     std::string_view levelId;
-    /// Part of the names of its tiles.
+    /// Ends the names of the drawings that each world has its own of.
     std::string_view name;
-    /// The land around the field, and the joints between its tiles.
-    Color land;
+
+    /// The first is the plainest.
+    std::array<std::string_view, 3> tileSets;
+    TileShades shades;
     Color grout;
-    /// What dimmed tiles are tinted with: above a stop marker, and in a closed line.
-    Color shade;
-    Color deepShade;
-    /// Drawings that stand outside the fence.
-    std::array<std::string_view, 3> trees;
-    std::array<std::string_view, 2> undergrowth;
+
+    /// The land around the field, the lighter marks on it, and the shade towards the edges of the screen.
+    Color land;
+    Color patches;
+    Color cobbles;
+    Color dusk;
+    /// Drawings that stand on the land, from the largest to the smallest.
+    std::array<std::string_view, 3> landmarks;
+    std::array<std::string_view, 5> trees;
+    std::array<std::string_view, 5> undergrowth;
+    std::array<std::string_view, 3> litter;
+    Weather weather;
+
+    std::string drawing(std::string_view kind) const { return std::string(kind) + "-" + std::string(name); }
 };
 
 inline constexpr std::array kWorlds{
-    World{0,
-          level_template_id::kGreen,
-          "meadow",
-          rgb(0x4F9E58),
-          rgb(0x5E9A50),
-          rgb(0x04705A),
-          rgb(0x06384A),
-          {"tree", "tree-apple", "tree-fir"},
-          {"bush", "rock"}},
-    World{1,
-          level_template_id::kBlue,
-          "frost",
-          rgb(0xA9C4EA),
-          rgb(0x7FA3D4),
-          rgb(0x3A62B8),
-          rgb(0x1C2660),
-          {"tree-fir-frost", "tree-fir-snowy", "tree-frost"},
-          {"bush-frost", "rock-frost"}},
-    World{2,
-          level_template_id::kRed,
-          "ember",
-          rgb(0x6B4456),
-          rgb(0x80504F),
-          rgb(0x7A2440),
-          rgb(0x361430),
-          {"tree-flame", "tree-charred", "basalt-columns"},
-          {"fire-crystals", "rock-ember"}},
+    LevelWorld{.index = 0,
+               .levelId = level_template_id::kGreen,
+               .name = "meadow",
+               .tileSets = {"lawn", "green", "path"},
+               .shades = {rgb(0x93D0D8), rgb(0x4484AC)},
+               .grout = rgb(0x5E9A50),
+               .land = rgb(0x4BA250),
+               .patches = rgb(0x7CC65A, 0.45f),
+               .cobbles = rgb(0xE6D6A4),
+               .dusk = rgb(0x06384A),
+               .landmarks = {"beehives", "pumpkin-cart", "mushroom-house"},
+               .trees = {"tree", "tree", "tree-fir", "tree-apple", "tree-blossom"},
+               .undergrowth = {"bush", "sunflowers", "toadstools", "rock", "stump"},
+               .litter = {"daisies", "tulips", "daisies"},
+               .weather = Weather::Petals},
+    LevelWorld{.index = 1,
+               .levelId = level_template_id::kBlue,
+               .name = "frost",
+               .tileSets = {"ice", "snow", "palace"},
+               .shades = {rgb(0xA4C0EE), rgb(0x5C70B8)},
+               .grout = rgb(0x7FA3D4),
+               .land = rgb(0xB4C8F0),
+               .patches = rgb(0xF0F7FF, 0.5f),
+               .cobbles = rgb(0x9AAADE),
+               .dusk = rgb(0x1C2670),
+               .landmarks = {"snowman", "sleigh", "igloo"},
+               .trees = {"tree-fir-frost", "tree-fir-frost", "tree-fir-snowy", "tree-fir-snowy", "tree-frost"},
+               .undergrowth = {"bush-frost", "ice-shards", "lantern-post", "rock-frost", "bush-frost"},
+               .litter = {"snowdrift", "paw-prints", "snowdrift"},
+               .weather = Weather::Snow},
+    LevelWorld{.index = 2,
+               .levelId = level_template_id::kRed,
+               .name = "ember",
+               .tileSets = {"sand", "brick", "temple"},
+               .shades = kWarmShades,
+               .grout = rgb(0x80504F),
+               .land = rgb(0x63394E),
+               .patches = rgb(0x96585C, 0.45f),
+               .cobbles = rgb(0xA87878),
+               .dusk = rgb(0x260C2C),
+               .landmarks = {"dragon-nest", "dragon-bones", "ruins"},
+               .trees = {"tree-flame", "basalt-columns", "tree-flame", "butte", "tree-charred"},
+               .undergrowth = {"fire-crystals", "rock-ember", "cactus", "fire-crystals", "rock-ember"},
+               .litter = {"lava-crack", "lava-crack", "lava-crack"},
+               .weather = Weather::Embers},
 };
 
 }  // namespace qx

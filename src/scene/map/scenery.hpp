@@ -2,26 +2,12 @@
 
 #include <vector>
 
-#include "platform/base/color.hpp"
-#include "platform/graphics/sprite.hpp"
+#include "scene/looks/stamp.hpp"
 
 namespace qx {
 
 class Assets;
 struct MapLayout;
-
-/// How a piece of scenery moves. It follows from the clock alone, so scenery out of sight costs nothing.
-enum class Motion { Still, Sway, Turn, Twinkle, Glow, Smoke, Flutter, Float };
-
-/// One picture of the scenery.
-struct Stamp {
-    Sprite sprite = nullptr;
-    Vec2 at{0};     ///< Of the sprite's pivot.
-    Vec2 scale{1};  ///< A negative x mirrors it.
-    Color color;
-    Motion motion = Motion::Still;
-    float depth = 0;  ///< The y at which it meets the ground.
-};
 
 /// Each layer is sorted from the top of the map down, which is back to front.
 struct Scenery {
