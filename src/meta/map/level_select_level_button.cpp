@@ -134,7 +134,8 @@ void LevelSelectLevelButton::PlayUnlockAnimation(const WhatToUnlock& wtu) {
 }
 
 void LevelSelectLevelButton::playLockBreak() {
-    if (!lockObj || stat.isBoss()) return;
+    // A chest has no lock to break, whatever type the save gives its entry.
+    if (!lockUnlock || stat.isBoss()) return;
     drawnOutdated_ = true;
     show(lockObj, true);
     setFace(kLocked);

@@ -118,6 +118,15 @@ TEST(MapButton, BreaksTheLockOfTheNextLevelButNotOfABoss) {
     EXPECT_FALSE(next.child("lockUnlock"));
 }
 
+TEST(MapButton, AChestThatTheSaveCallsALevelOpensWithoutBreakingALock) {
+    MapGame play;
+    play.winUpTo(7);
+    progress().levelsArraySave[8].type = level_type::kNormal;
+    play.comeBackFromWinning(7, 1);
+    play.wait(3);
+    EXPECT_TRUE(play.canTap("TaskOnClick:8"));
+}
+
 TEST(MapButton, AnAnimationCutShortByTheSlotMachineLeavesTheTrueState) {
     MapGame play;
     play.winUpTo(9);
