@@ -100,6 +100,8 @@ LevelPlan planLevel(const LevelSetupObject* record, const LevelTemplates& templa
     else
         plan.starsCollectTask = starTask(plan.enemiesTotal, 0);
 
+    // Only a damaged save brings a bonus to an alley, where towers would wall the mobs out for good.
+    if (plan.levelType == level_type::kBowling) bonus = bonus_id::kNone;
     if (bonus == bonus_id::kT1Towers) addTowersToPool(plan.avaliableBlocks, templates.avaliableBlocks_tower);
     for (const StartBonus& startBonus : kStartBonuses)
         if (bonus == startBonus.id) addStartBlocks(plan, startBonus, random);

@@ -45,6 +45,11 @@ TEST_F(LevelPlanTest, TheTowerBonusAddsEveryTowerButTheSuperTowerToATripledPool)
     EXPECT_EQ(game.put(4, 0, "black").type, "normal") << "a wall does not become the pool's black tower";
 }
 
+TEST_F(LevelPlanTest, NoBonusBringsTowersToAnAlley) {
+    record.type = level_type::kBowling;
+    EXPECT_EQ(plan(bonus_id::kT1Towers)._colors, plan()._colors);
+}
+
 TEST_F(LevelPlanTest, BonusStartBlocksTakeOnlyFreeCellsOfRowsTwoToFour) {
     for (int x = 0; x < 5; ++x) {
         record.startWithBlocks.push_back({x, 2, "red"});
