@@ -24,10 +24,10 @@ std::string GridWatch::fault(const Level& played) {
     for (const Handle<Enemy>& mob : played.mobs().mobsArray) {
         if (!mob) return "a destroyed mob is still listed";
         const auto count = cellsOf(CellStat::Mob, mob->id);
-        if (count == 0) crushed_.push_back(mob->id);
         // The mob pass takes a crushed mob away, and that waits while play is held.
-        const bool overdue = count == 0 && !played.gamePaused && !played.gameEnded &&
-                             std::count(crushedBefore.begin(), crushedBefore.end(), mob->id) > 0;
+        const bool due = count == 0 && !played.gamePaused && !played.gameEnded;
+        if (due) crushed_.push_back(mob->id);
+        const bool overdue = due && std::count(crushedBefore.begin(), crushedBefore.end(), mob->id) > 0;
         if (count > 1 || overdue) return "mob " + std::to_string(mob->id) + " is not in one cell";
     }
     for (const gameFieldItem& cell : cells) {

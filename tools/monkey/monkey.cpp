@@ -1,10 +1,12 @@
 #include "monkey/monkey.hpp"
 
+#include <cctype>
 #include <climits>
 #include <ostream>
 #include <utility>
 
 #include "core/root_access.hpp"
+#include "drive/level_hand.hpp"
 #include "monkey/saves.hpp"
 #include "monkey/way_out.hpp"
 #include "platform/services/local_services.hpp"
@@ -57,6 +59,7 @@ HeadlessOptions someDevice(std::uint64_t seed, Random& random) {
 
 Monkey::Monkey(std::uint64_t seed, Tally& tally, std::ostream* trace)
     : random_(seed * 0x2545F4914F6CDD1DU), tally_(tally), trace_(trace), driver_(someDevice(seed, random_)) {
+    if (oneIn(random_, 2)) skill_ = skilledStrategy();
     prepareLaunch();
 }
 
@@ -83,18 +86,18 @@ void Monkey::run(int actions) {
 
 const Monkey::Action& Monkey::chooseAction() {
     static constexpr Action kActions[]{
-        {"tap", &Monkey::tapAnywhere, {250, 300, 250}},   //
-        {"drag", &Monkey::dragAnywhere, {80, 60, 80}},    //
-        {"hold", &Monkey::pressAndHold, {60, 60, 120}},   //
-        {"move", &Monkey::moveFinger, {60, 80, 80}},      //
-        {"let go", &Monkey::endTouch, {40, 40, 60}},      //
-        {"button", &Monkey::pressButton, {200, 1, 300}},  //
-        {"drop", &Monkey::dropBlock, {100, 250, 60}},     //
-        {"wait", &Monkey::wait, {200, 400, 20}},          //
-        {"away", &Monkey::goAway, {12, 6, 20}},           //
-        {"clock", &Monkey::jumpClock, {6, 2, 6}},         //
-        {"network", &Monkey::switchNetwork, {4, 1, 6}},   //
-        {"relaunch", &Monkey::relaunch, {1, 0, 1}},       //
+        {"tap", &Monkey::tapAnywhere, {250, 300, 250}},    //
+        {"drag", &Monkey::dragAnywhere, {80, 60, 80}},     //
+        {"hold", &Monkey::pressAndHold, {60, 60, 120}},    //
+        {"move", &Monkey::moveFinger, {60, 80, 80}},       //
+        {"let go", &Monkey::endTouch, {40, 40, 60}},       //
+        {"button", &Monkey::pressButton, {200, 1, 300}},   //
+        {"drop", &Monkey::dropFromQueue, {100, 250, 60}},  //
+        {"wait", &Monkey::wait, {200, 400, 20}},           //
+        {"away", &Monkey::goAway, {12, 6, 20}},            //
+        {"clock", &Monkey::jumpClock, {6, 2, 6}},          //
+        {"network", &Monkey::switchNetwork, {4, 1, 6}},    //
+        {"relaunch", &Monkey::relaunch, {1, 0, 1}},        //
     };
     // It can only play while a level is open to the finger.
     const Level* level = game().ReturnCurrentLevel();
@@ -185,7 +188,7 @@ void Monkey::pressButton() {
         const bool quits = name == "ChangeStatBack" && Ui::inst->stat == screen_id::kMainMenu;
         if ((!quits || oneIn(random_, 20)) && driver_.canTap(name)) {
             note(name);
-            ++tally_["button " + (handler->first == "TaskOnClick" ? handler->first : name)];
+            ++tally_["button " + (std::isdigit(name.back()) ? handler->first : name)];
             return driver_.tap(name);
         }
         byHandler.erase(handler);
@@ -193,9 +196,11 @@ void Monkey::pressButton() {
     tapAnywhere();
 }
 
-void Monkey::dropBlock() {
+void Monkey::dropFromQueue() {
     lift();
-    if (dropAnyBlock(driver_, random_))
+    const bool thinks = skill_ && mood_ == kPlaying && levelIsOn();
+    const std::optional<Move> move = thinks ? skill_(runningLevel()) : std::nullopt;
+    if (move ? dropBlock(driver_, move->slot, move->column) : dropAnyBlock(driver_, random_))
         ++tally_["blocks dropped"];
     else
         tapAnywhere();

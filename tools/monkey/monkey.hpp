@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "drive/bot.hpp"
 #include "drive/driver.hpp"
 #include "monkey/watchdog.hpp"
 #include "platform/graphics/draw_list.hpp"
@@ -42,7 +43,7 @@ private:
     void moveFinger();
     void endTouch();
     void pressButton();
-    void dropBlock();
+    void dropFromQueue();
     void wait();
     void goAway();
     void jumpClock();
@@ -54,6 +55,7 @@ private:
     std::ostream* trace_;
     Driver driver_;
     DrawList drawList_;
+    Strategy skill_;  ///< In some outings it knows how to play, so that it also wins the hard levels.
     Mood mood_ = kRoaming;
     std::optional<Vec2> finger_;  ///< Where it is held down.
 };

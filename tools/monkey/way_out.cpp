@@ -15,6 +15,8 @@ namespace qx {
 namespace {
 
 constexpr double kPatience = 90;
+constexpr double kLongestLevel = 1800;
+constexpr float kShareOfLevelsPlayedOut = 0.3F;
 constexpr double kBetweenTouches = 0.3;
 constexpr std::string_view kLevelButton = "TaskOnClick:";
 
@@ -42,8 +44,8 @@ bool tapFirstOf(Driver& driver, std::span<const std::string_view> names) {
 }
 
 /// Repeats an attempt until it says that it has got there.
-void insist(Driver& driver, std::string_view aim, const std::function<bool()>& attempt) {
-    const double end = driver.engine().time().unscaled + kPatience;
+void insist(Driver& driver, std::string_view aim, const std::function<bool()>& attempt, double seconds = kPatience) {
+    const double end = driver.engine().time().unscaled + seconds;
     while (!attempt()) {
         if (driver.hasQuit || driver.engine().time().unscaled > end) {
             std::string text = "no way " + std::string(aim) + " from " + Ui::inst->stat + "/" + Ui::inst->tmpStat;
@@ -65,6 +67,18 @@ void playOn(Driver& driver, Random& random) {
         if (!tapBackToPlay(driver)) dropped |= dropAnyBlock(driver, random);
         return false;
     });
+}
+
+/// Until the level has been won or lost.
+void playOut(Driver& driver, Random& random) {
+    const Handle<Level> level = game().ReturnCurrentLevel();
+    if (!level) return;
+    const auto play = [&] {
+        if (!level || level->gameEnded) return true;
+        if (!(level->gamePaused && tapBackToPlay(driver))) dropAnyBlock(driver, random);
+        return false;
+    };
+    insist(driver, "to the end of " + level->plan().levelSetupId, play, kLongestLevel);
 }
 
 /// Goes to the map, and taps a level there.
@@ -104,6 +118,7 @@ bool tapBackToPlay(Driver& driver) {
 
 void proveWayOut(Driver& driver, Random& random) {
     playOn(driver, random);
+    if (random.value() < kShareOfLevelsPlayedOut) playOut(driver, random);
     chooseLevel(driver, random);
     insist(driver, "into the level", [&] {
         if (driver.canTap("ClickSpinContinue"))

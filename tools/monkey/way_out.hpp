@@ -11,8 +11,8 @@ bool dropAnyBlock(Driver& driver, Random& random);
 /// Closes a window or panel that holds the level up; false if there is none.
 bool tapBackToPlay(Driver& driver);
 
-/// Shows by touches that the game is in no dead end: a level that stands open can be played on, the map can be
-/// reached, and from there a level starts and can be played. Throws Fault otherwise. The finger must be up.
+/// Shows by touches that the game is in no dead end: a level that stands open can be played on and comes to an end, the
+/// map can be reached, and from there a level starts and can be played. Throws Fault otherwise. The finger must be up.
 void proveWayOut(Driver& driver, Random& random);
 
 }  // namespace qx
