@@ -32,6 +32,9 @@ constexpr float kQueueLead = 1.5f;
 
 constexpr float kParadeWidth = 5;
 constexpr float kParadeWidestSpacing = 2;
+constexpr std::size_t kLongestRank = 4;
+constexpr float kRankGap = 1.15f;
+constexpr float kTwoRankScale = 1.15f;
 
 void after(Level& level, float delay, std::function<void()> action) {
     tween::delayedCall(level, delay, std::move(action));
@@ -64,15 +67,19 @@ float parade(Level& level, Object& panel) {
     const std::vector<Template> kinds = mobKinds(level);
     const auto count = static_cast<float>(kinds.size());
     const float spacing = count * kParadeWidestSpacing > kParadeWidth ? kParadeWidth / count : kParadeWidestSpacing;
+    // So that no face is hidden, they shrink to the room they have, and a long parade stands in two ranks.
+    const bool twoRanks = kinds.size() > kLongestRank;
+    const float scale = std::min(level.geometry().savedScale * 1.1f, twoRanks ? kTwoRankScale : spacing);
     const auto lunger = static_cast<std::size_t>(level.engine().random().integer(0, 2));
 
     float addedTime = 0;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         Object& object = panel.instantiate(kinds[i]);
-        const float y = i % 2 == 0 ? 2 : level.engine().effectsRandom().real(1.8f, 2.2f);
+        const bool behind = i % 2 == 1;
+        const float y = behind ? level.engine().effectsRandom().real(1.8f, 2.2f) + (twoRanks ? kRankGap : 0) : 2;
         object.transform.localPosition = {spacing * (static_cast<float>(i) + (1 - count) / 2), y};
-        // In a long parade they shrink, or they would hide each other's faces.
-        object.transform.localScale = Vec2(std::min(level.geometry().savedScale * 1.1f, spacing * 1.25f));
+        object.transform.localScale = Vec2(scale);
+        if (SortingGroup* group = object.sortingGroup()) group->sorting.order = behind ? 0 : 1;
         Enemy& mob = *object.get<Enemy>();
         if (mob.hpBar) mob.hpBar->setActive(false);
 

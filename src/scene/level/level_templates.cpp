@@ -32,8 +32,8 @@ void buildLevel(Object& object, const LevelWorld& world, LevelScreens& screens) 
     scenery.layOutSurround = [&world](Object& level, const FieldGeometry& geometry) {
         layOutSurround(level, geometry, world);
     };
-    scenery.pregame = addTitlePanel(object);
-    scenery.pregameBonus = addBonusBanner(object);
+    scenery.pregame = addTitlePanel(object, world);
+    scenery.pregameBonus = addBonusBanner(object, world);
     object.add<Level>(templatesOf(object.engine(), world), scenery, screens).levelId = world.levelId;
 }
 

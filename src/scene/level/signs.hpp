@@ -6,9 +6,10 @@ namespace qx {
 
 class BonusIngame;
 class Object;
+struct LevelWorld;
 
 /// The level's name, with room above it for the parade of mobs.
-Object& addTitlePanel(Object& level);
-BonusIngame& addBonusBanner(Object& level);
+Object& addTitlePanel(Object& level, const LevelWorld& world);
+BonusIngame& addBonusBanner(Object& level, const LevelWorld& world);
 
 }  // namespace qx

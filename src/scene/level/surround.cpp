@@ -49,8 +49,8 @@ public:
 
         // Dusk gathers towards the edges, which draws the eye to the field.
         const float margin = view.max.x - field.max.x - 30;
-        shade(context, {view.min.x, view.centre().y}, kRight, view.size().y, margin, 0.55f);
-        shade(context, {view.max.x, view.centre().y}, kLeft, view.size().y, margin, 0.55f);
+        shade(context, {view.min.x, view.centre().y}, kRight, view.size().y, margin, 0.45f);
+        shade(context, {view.max.x, view.centre().y}, kLeft, view.size().y, margin, 0.45f);
         shade(context, {0, view.max.y}, kDown, view.size().x, view.max.y - field.max.y, 0.5f);
         shade(context, {0, view.min.y}, kUp, view.size().x, site_.tray.min.y - view.min.y, 0.5f);
     }

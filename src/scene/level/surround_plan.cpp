@@ -57,7 +57,7 @@ private:
     void standTree(Vec2 foot) {
         // A little of the dusk in each keeps the woods quieter than the field, and tells one tree from the next.
         stand(random_.pick(world_.trees), foot, random_.real(1.45f, 1.8f),
-              mix(kWhite, world_.dusk, random_.real(0.05f, 0.25f)));
+              mix(kWhite, world_.dusk, random_.real(0, 0.2f)));
     }
 
     void standUndergrowth(Vec2 foot) { stand(random_.pick(world_.undergrowth), foot, random_.real(0.68f, 0.88f)); }
@@ -115,7 +115,7 @@ private:
     void plantWayIn() {
         const Rect open = court();
         for (float x = open.min.x + 50; x < open.max.x; x += 84)
-            stand(world_.undergrowth[random_.value() < 0.7f ? 0 : 3], scattered({x, open.max.y - 14}, 8),
+            stand(world_.undergrowth[random_.value() < 0.7f ? 0 : 1], scattered({x, open.max.y - 14}, 8),
                   random_.real(0.9f, 1.1f), mix(kWhite, world_.dusk, 0.2f));
         for (float y = open.max.y + 44; y < site_.view.max.y; y += 100)
             for (float x = open.min.x - 70; x < open.max.x + 110; x += 135) standTree(scattered({x, y}, 22));

@@ -59,7 +59,8 @@ void addCabinet(Object& body, const LevelWorld& world) {
     cabinet.add<Image>(body.engine().sprite(world.drawing("tray-cabinet"))).borderScale = kUnit;
     addPicture(body, "tray-pipe", {1.73f, -0.68f});
     addPicture(body, "tray-chimney", {3.06f, 0.3f});
-    addLoop(addPicture(body, "tray-vent", {1.48f, -0.94f}), "vent", Motion::loop("rumble", 0.9f).breathe("", 0.03f));
+    addLoop(addPicture(body, "tray-valve", {1.4f, -0.94f}, 0.85f), "valve",
+            Motion::loop("turn", 5).swing("", Rotation, 40));
     addLoop(addPicture(body, "tray-gear", {-0.72f, -0.93f}, 0.78f), "big gear", Motion::loop("turn", 8).spin("", 360));
     addLoop(addPicture(body, "tray-gear", {-1.12f, -0.96f}, 0.56f), "small gear",
             Motion::loop("turn", 8).spin("", -360));
@@ -71,12 +72,12 @@ AnimationSet slotAnimations() {
     constexpr float kRolledUp = 0.04f;
     Motion idle = Motion::once(cube_state::kIdle, 0.3f);
     idle.keys("shutter", ScaleY, {{0, kRolledUp}, {0.16f, 1, Ease::InQuad}, {0.22f, 0.93f}, {0.3f, 1}});
-    idle.keys("light", Opacity, {{0, 0.7f}, {0.16f, 0}});
+    idle.keys("light", Opacity, {{0, 1}, {0.16f, 0}});
 
     Motion open = Motion::once(cube_state::kOpen, 0.6f);
     open.keys("shutter", ScaleY, {{0, 1}, {0.25f, kRolledUp, Ease::OutQuad}})
         .keys("shutter", Opacity, {{0.15f, 1}, {0.25f, 0}});
-    open.keys("light", Opacity, {{0, 0}, {0.25f, 1}, {0.6f, 0.7f}});
+    open.keys("light", Opacity, {{0, 0}, {0.25f, 1}});
     open.keys("frame", Scale, {{0.25f, 1}, {0.4f, 1.06f}, {0.6f, 1}});
     return {.clips = {idle, open}, .initial = std::string(cube_state::kIdle)};
 }

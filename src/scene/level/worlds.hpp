@@ -36,12 +36,14 @@ struct LevelWorld {
     Color patches;
     Color cobbles;
     Color dusk;
-    /// Drawings that stand on the land, from the largest to the smallest.
+    /// Drawings that stand on the land, from the largest to the smallest. The first of the undergrowth makes hedges.
     std::array<std::string_view, 3> landmarks;
     std::array<std::string_view, 5> trees;
     std::array<std::string_view, 5> undergrowth;
     std::array<std::string_view, 3> litter;
     Weather weather;
+    /// Behind the signs of the intro.
+    Color backdrop;
 
     std::string drawing(std::string_view kind) const { return std::string(kind) + "-" + std::string(name); }
 };
@@ -56,12 +58,13 @@ inline constexpr std::array kWorlds{
                .land = rgb(0x4BA250),
                .patches = rgb(0x7CC65A, 0.45f),
                .cobbles = rgb(0xE6D6A4),
-               .dusk = rgb(0x06384A),
+               .dusk = rgb(0x044A44),
                .landmarks = {"beehives", "pumpkin-cart", "mushroom-house"},
                .trees = {"tree", "tree", "tree-fir", "tree-apple", "tree-blossom"},
                .undergrowth = {"bush", "sunflowers", "toadstools", "rock", "stump"},
                .litter = {"daisies", "tulips", "daisies"},
-               .weather = Weather::Petals},
+               .weather = Weather::Petals,
+               .backdrop = rgb(0x089A8C)},
     LevelWorld{.index = 1,
                .levelId = level_template_id::kBlue,
                .name = "frost",
@@ -71,27 +74,29 @@ inline constexpr std::array kWorlds{
                .land = rgb(0xB4C8F0),
                .patches = rgb(0xF0F7FF, 0.5f),
                .cobbles = rgb(0x9AAADE),
-               .dusk = rgb(0x1C2670),
+               .dusk = rgb(0x2440A8),
                .landmarks = {"snowman", "sleigh", "igloo"},
                .trees = {"tree-fir-frost", "tree-fir-frost", "tree-fir-snowy", "tree-fir-snowy", "tree-frost"},
                .undergrowth = {"bush-frost", "ice-shards", "lantern-post", "rock-frost", "bush-frost"},
                .litter = {"snowdrift", "paw-prints", "snowdrift"},
-               .weather = Weather::Snow},
+               .weather = Weather::Snow,
+               .backdrop = rgb(0x2466E8)},
     LevelWorld{.index = 2,
                .levelId = level_template_id::kRed,
                .name = "ember",
                .tileSets = {"sand", "brick", "temple"},
                .shades = kWarmShades,
                .grout = rgb(0x80504F),
-               .land = rgb(0x63394E),
-               .patches = rgb(0x96585C, 0.45f),
+               .land = rgb(0x7A4654),
+               .patches = rgb(0xB06A5C, 0.45f),
                .cobbles = rgb(0xA87878),
-               .dusk = rgb(0x260C2C),
+               .dusk = rgb(0x3A1038),
                .landmarks = {"dragon-nest", "dragon-bones", "ruins"},
                .trees = {"tree-flame", "basalt-columns", "tree-flame", "butte", "tree-charred"},
-               .undergrowth = {"fire-crystals", "rock-ember", "cactus", "fire-crystals", "rock-ember"},
+               .undergrowth = {"rock-ember", "fire-crystals", "cactus", "fire-crystals", "basalt-columns"},
                .litter = {"lava-crack", "lava-crack", "lava-crack"},
-               .weather = Weather::Embers},
+               .weather = Weather::Embers,
+               .backdrop = rgb(0xD8402A)},
 };
 
 }  // namespace qx

@@ -182,7 +182,7 @@ void dressShot(Object& shot, std::string_view color) {
     if (color == color_id::kStar) return dressShell(shot, "shot-star", kYellow);
     if (color == booster_id::kSuperTower) return dressStorm(shot);
     if (color == ball_id::kYellow)
-        addLightning(shot, "fx-beam-yellow").width = 0.4F;
+        addLightning(shot, "fx-beam-yellow").width = 0.66F;
     else
         dressShell(shot, "shot-shell", kIce);
 }

@@ -37,9 +37,7 @@ IngameUiStar& addStar(Object& row, int number) {
     auto& star = widget.add<IngameUiStar>();
     star.starNo = number;
 
-    Image& socket = picture(widget, "icon-star-empty", {}, 76);
-    socket.color = rgb(0xB8A8CC, 0.9F);
-    star.greyStar = socket.object();
+    star.greyStar = picture(widget, "icon-star-empty", {}, 76).object();
     star.yellowStar = appear(picture(widget, "icon-star", {}, 88).object(), 0);
     star.barBg = plate(widget, "bar-back", {0, -54}, {98, 30}).object();
     star.bar = plate(widget, "bar-fill", {0, -54}, {84, 16}).object();
