@@ -17,7 +17,12 @@ int priceOfRow(std::size_t row) {
 
 }  // namespace
 
-void Shop::onFirstFrame() {
+void Shop::onEnable() {
+    // The language may have been changed on the cover since the last visit.
+    if (started()) writeRows();
+}
+
+void Shop::writeRows() {
     for (std::size_t row = 0; row < items.size(); ++row) {
         const std::string_view booster = booster_id::kEvery[row];
         for (const Handle<Label>& label : items[row].txts) label->setFont(progress().fontAsset);

@@ -36,9 +36,12 @@ public:
     void RefreshBuyButtons();
     void EnableBackBtn();
 
-    void onFirstFrame() override;
+    void onEnable() override;
+    void onFirstFrame() override { writeRows(); }
 
 private:
+    void writeRows();
+
     MetaScreens& screens_;
 };
 

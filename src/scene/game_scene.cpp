@@ -12,6 +12,8 @@ namespace qx {
 void buildGame(Engine& engine) {
     engine.loadScene("Main", [](Engine& game) {
         addRootObject(game, levelTemplates(game, []() -> LevelScreens& { return *Ui::inst; }));
+        // The screens outlive a reload. A second Ui would remove itself, but leave its windows behind.
+        if (Ui::inst) return;
         buildScreens(game);
         buildAdvertCard(game);
     });

@@ -25,6 +25,18 @@ TEST(Shop, SellsOnlyWhatTheGoldCoversAndSavesThePurchase) {
     EXPECT_EQ(progress().owned("killAll"), 0);
 }
 
+TEST(Shop, FollowsAChangeOfLanguageBetweenTwoVisits) {
+    GameOnCover app;
+    for (const char* language : {"English", "ChineseSimplified"}) {
+        app.ui().ChangeLanguage(language);
+        app.ui().ChangeStat("levelSelect");
+        app.ui().openShop();
+        app.wait(0.5);
+        EXPECT_THAT(app.texts(), testing::Contains(testing::HasSubstr(game().GetText("item_line_name"))));
+        app.press("ChangeStatBack");
+    }
+}
+
 TEST(Shop, ABoosterBoughtInALevelCanBeUsedThere) {
     GameOnCover app;
     progress().gold = 280;

@@ -122,6 +122,7 @@ void addWaiting(Object& card, AdvertCard& view) {
 
 void buildAdvertCard(Engine& engine) {
     Object& holder = layer(engine.canvas().object(), "advert");
+    holder.keepAcrossScenes();
     AdvertCard& view = holder.add<AdvertCard>();
     Object& card = layer(holder, "card");
     card.setActive(false);
