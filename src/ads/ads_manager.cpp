@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "audio/sound_manager.hpp"
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "platform/engine.hpp"
 
 namespace qx {
@@ -44,9 +44,8 @@ void AdsManager::onFirstFrame() {
 }
 
 void AdsManager::ShowRewarded(std::string_view toDoAfter) {
-    GameManager& game = *GameManager::inst;
     if (toDoAfter == after_ads::kGetCoins)
-        game.TrackEvent(game.currentLevelNo < kFirstRegularLevel ? "tutorial_ad" : "regular_ad", "", "");
+        game().TrackEvent(game().currentLevelNo < kFirstRegularLevel ? "tutorial_ad" : "regular_ad", "", "");
 
     todoAfterAds = toDoAfter;
     if (sdk_.isRewardedVideoAvailable()) return sdk_.showRewardedVideo();
@@ -63,7 +62,7 @@ void AdsManager::ShowInterstitial(std::string_view toDoAfter) {
 }
 
 void AdsManager::DoAfterAds() {
-    GameManager::inst->soundManager->Pause(false);
+    game().soundManager->Pause(false);
     const std::string pending = std::exchange(todoAfterAds, after_ads::kNothing);
     for (const Action& action : kActions)
         if (action.name == pending && screens) action.run(*screens);

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "audio/sound_manager.hpp"
-#include "core/game_manager.hpp"
 #include "core/progress/boss_reward.hpp"
 #include "core/progress/level_table.hpp"
+#include "core/root_access.hpp"
 #include "platform/engine.hpp"
 
 namespace qx {
@@ -25,19 +25,18 @@ int validIndex(const Engine& engine, int levelNo) {
 }  // namespace
 
 void LevelManager::onFirstFrame() {
-    GameManager& game = *GameManager::inst;
-    if (game.levelManager != this) return;  // On a second root object, which is on its way out.
+    if (game().levelManager != this) return;  // On a second root object, which is on its way out.
 
     chooseFonts();
     SaveSystem::LoadGame();
-    game.soundManager->Unmute(soundOptions);
-    if (game.screens) game.screens->StartDoTime();
+    game().soundManager->Unmute(soundOptions);
+    if (game().screens) game().screens->StartDoTime();
     cloud_.start();
 }
 
 void LevelManager::chooseFonts() {
     const auto [basic, alphabetic, chinese] = fontAssets;
-    const std::string& language = GameManager::inst->lang->language;
+    const std::string& language = game().lang->language;
     basicFontAsset = basic;
     if (language == language_name::kChineseSimplified)
         fontAsset = chinese;
@@ -60,7 +59,7 @@ void LevelManager::SetupLevel(int levelNo) {
     entry.freeSpins = 0;
     entry.slotPositions.clear();
     entry.bonus = bonus_id::kNone;
-    GameManager::inst->LogLevelEvent(GameManager::inst->currentLevelNo, level_event::kStart);
+    game().LogLevelEvent(game().currentLevelNo, level_event::kStart);
 }
 
 Template LevelManager::returnLevelById(const std::string& id) const {
@@ -79,17 +78,17 @@ void LevelManager::RemoveCurrentLevel() {
 }
 
 void LevelManager::reportLevel(int stars) {
-    const int levelNo = GameManager::inst->currentLevelNo;
+    const int levelNo = game().currentLevelNo;
     engine().log("reportLevel stars=" + std::to_string(stars));
     savedLife = 0;
     unlockList.emplace();
     if (stars >= 0) win(validIndex(engine(), levelNo), stars);
     SaveSystem::SaveGame();
-    GameManager::inst->LogLevelEvent(levelNo, level_event::kEnd, stars);
+    game().LogLevelEvent(levelNo, level_event::kEnd, stars);
 }
 
 void LevelManager::win(int levelNo, int stars) {
-    CoreScreens* screens = GameManager::inst->screens;
+    CoreScreens* screens = game().screens;
     unlockList = recordWin(levelsArraySave, levelNo, stars);
     if (levelsArraySave[levelNo].isBoss()) {
         const std::vector<InAppItems> reward = drawBossReward(engine().random());

@@ -24,12 +24,6 @@ std::string describe(const DayPrize& prize, bool doubled) {
     return words + std::to_string(prize.gold * (doubled ? 2 : 1)) + ' ' + game().GetText("coins");
 }
 
-void write(const Object& holder, std::string_view words) {
-    Label& label = *holder.find<Label>();
-    label.setFont(progress().fontAsset);
-    label.setText(words);
-}
-
 }  // namespace
 
 void DailyReward::Init(bool x2) {
@@ -38,9 +32,11 @@ void DailyReward::Init(bool x2) {
     effect->setActive(false);
     adBtn->setActive(false);
     for (std::size_t i = 0; i < kDayPrizes.size(); ++i) {
-        write(*movieclipsGO[i], game().GetText("today"));
-        write(*movieclipsGOtxt[i], describe(kDayPrizes[i], x2));
-        write(*daysGO[i], game().GetText("day"));
+        showText(*movieclipsGO[i]->find<Label>(), "today");
+        Label& prize = *movieclipsGOtxt[i]->find<Label>();
+        prize.setFont(progress().fontAsset);
+        prize.setText(describe(kDayPrizes[i], x2));
+        showText(*daysGO[i]->find<Label>(), "day");
         drawTile(i, static_cast<int>(i) + 1 < day ? Look::Taken : Look::Open);
     }
     if (x2) return ShowDay(day);

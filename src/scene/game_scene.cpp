@@ -3,8 +3,8 @@
 #include "platform/engine.hpp"
 #include "scene/level/level_templates.hpp"
 #include "scene/root_object.hpp"
+#include "scene/screens.hpp"
 #include "scene/windows/advert_card.hpp"
-#include "scene/windows/screens.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

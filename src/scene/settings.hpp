@@ -15,4 +15,7 @@ inline constexpr std::string_view kApplicationKey = "quillex00";
 /// For the advert network: seven digits.
 inline constexpr std::string_view kGameId = "1000000";
 
+/// Cheats in the pause window and on the slot machine.
+inline constexpr bool kDebugButtons = QUILLEX_DEV;
+
 }  // namespace qx::settings

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "screens/game_access.hpp"
+#include "core/root_access.hpp"
 
 namespace qx {
 namespace {

@@ -5,14 +5,15 @@
 
 #include "audio/sound_ids.hpp"
 #include "core/progress/level_table.hpp"
+#include "core/root_access.hpp"
 #include "meta/map/bonus_coin.hpp"
 #include "meta/map/level_select_level_button.hpp"
 #include "meta/map/level_select_scroll.hpp"
+#include "meta/optional_part.hpp"
 #include "platform/engine.hpp"
 #include "platform/formats/number_text.hpp"
 #include "platform/ui/scroll_view.hpp"
 #include "screens/first_steps.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 #include "screens/widgets/show_popup.hpp"
 
@@ -34,10 +35,6 @@ constexpr TrackedEvent kTutorialPassed[]{{"tutorial_pass", "level", "1"}, {"tuto
 
 const LevelStat& entry(int index) {
     return progress().levelsArraySave[index];
-}
-
-void show(const Handle<Object>& part, bool shown) {
-    if (part) part->setActive(shown);
 }
 
 /// Gathers the analytics of one result, change by change.
@@ -141,11 +138,11 @@ void scrollTo(LevelSelectScroll& map, float target, bool toTheFoot) {
 }
 
 void showWhatIsReached(const LevelSelectScroll& map) {
-    show(map.tutorial, entry(kSecondLevel).locked);
-    show(map.tutorialBoss, entry(kLevelBeforeFirstBoss).completed && !entry(kFirstBoss).completed);
-    show(map.shopBtn, entry(kFirstBoss).completed);
-    show(map.enabledPortal, !entry(kFirstLevelOfSecondMap).locked);
-    show(map.disabledPortal, entry(kFirstLevelOfSecondMap).locked);
+    showIfPresent(map.tutorial, entry(kSecondLevel).locked);
+    showIfPresent(map.tutorialBoss, entry(kLevelBeforeFirstBoss).completed && !entry(kFirstBoss).completed);
+    showIfPresent(map.shopBtn, entry(kFirstBoss).completed);
+    showIfPresent(map.enabledPortal, !entry(kFirstLevelOfSecondMap).locked);
+    showIfPresent(map.disabledPortal, entry(kFirstLevelOfSecondMap).locked);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include "ads/ads_manager.hpp"
 #include "audio/sound_ids.hpp"
+#include "core/root_access.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/time/tween.hpp"
 #include "play/level.hpp"
 #include "screens/experience_display.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 #include "screens/windows/win_window.hpp"
 

@@ -3,13 +3,13 @@
 #include "ads/ads_manager.hpp"
 #include "audio/sound_ids.hpp"
 #include "audio/sound_manager.hpp"
+#include "core/root_access.hpp"
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/view/camera.hpp"
 #include "play/level.hpp"
 #include "screens/first_steps.hpp"
-#include "screens/game_access.hpp"
 #include "screens/hud/ingame_ui.hpp"
 #include "screens/results.hpp"
 #include "screens/windows/restore_life_screen.hpp"
@@ -141,7 +141,7 @@ bool Ui::startLevel() {
     ChangeStatBlank();
     pause(false);
     game().StartLevel();
-    saveGame();
+    SaveSystem::SaveGame();
     ProcessTime();
 
     ingameUiWindow->setActive(true);

@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "core/root_access.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/label.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -42,7 +42,7 @@ void Ui::ProcessTime() {
         lives.life += 1;
         lives.lifeTimer = lives.maxLifeTimer;
         if (present() == lives.maxLife) showFull();
-        saveGame();
+        SaveSystem::SaveGame();
     } else {
         life_num->setActive(true);
         life_num->find<Label>()->setText(std::to_string(present()));
@@ -52,7 +52,7 @@ void Ui::ProcessTime() {
 
 void Ui::RestoreLifes(int num, bool playAfter) {
     progress().life = std::min(progress().life + num, progress().maxLife);
-    saveGame();
+    SaveSystem::SaveGame();
     ProcessTime();
     if (playAfter) ChangeStat(screen_id::kLevel);
 }
@@ -60,7 +60,7 @@ void Ui::RestoreLifes(int num, bool playAfter) {
 void Ui::UpdateGold(bool doSave) {
     money->find<Label>()->setText(std::to_string(progress().gold));
     refreshShopButtons();
-    if (doSave) saveGame();
+    if (doSave) SaveSystem::SaveGame();
 }
 
 void Ui::GetCoins() {

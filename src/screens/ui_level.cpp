@@ -1,6 +1,6 @@
 #include "ads/ads_manager.hpp"
+#include "core/root_access.hpp"
 #include "play/level.hpp"
-#include "screens/game_access.hpp"
 #include "screens/hud/ingame_ui.hpp"
 #include "screens/ui.hpp"
 #include "screens/windows/bonus_window.hpp"

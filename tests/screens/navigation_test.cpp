@@ -1,4 +1,4 @@
-#include "screens/daily_reward_rule.hpp"
+#include "meta/daily_reward_rule.hpp"
 #include "screens/first_steps.hpp"
 #include "screens/screens_fixture.hpp"
 

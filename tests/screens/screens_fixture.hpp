@@ -6,10 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "ads/ads_manager.hpp"
+#include "core/root_access.hpp"
 #include "drive/driver.hpp"
 #include "platform/services/local_services.hpp"
 #include "play/level.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

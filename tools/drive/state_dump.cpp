@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "audio/sound_manager.hpp"
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "drive/catalogue_dump.hpp"
 #include "drive/driver.hpp"
 #include "drive/level_dump.hpp"
@@ -23,7 +23,7 @@ namespace {
 /// A sound's length and peak are those of its longest and loudest variant.
 Json dumpSounds(const Mixer& mixer) {
     Json all = Json::array();
-    for (const AudioClips& sound : GameManager::inst->soundManager->allSounds) {
+    for (const AudioClips& sound : game().soundManager->allSounds) {
         ClipMeasures most;
         for (const AudioClip clip : sound.audioClips) {
             const ClipMeasures measures = mixer.measure(clip);
@@ -43,20 +43,20 @@ Json takeState(Driver& driver) {
     state["stat"] = Ui::inst->stat;
     state["tmpStat"] = Ui::inst->tmpStat;
     state["timeScale"] = engine.time().scale;
-    state["currentLevelNo"] = GameManager::inst->currentLevelNo;
+    state["currentLevelNo"] = game().currentLevelNo;
     state["buttons"] = driver.buttons();
     state["texts"] = driver.texts();
     state["sounds"] = std::exchange(driver.sounds, {});
     state["log"] = std::exchange(driver.logLines, {});
     state["objects"] = engine.scene().objectCount();
-    state["progress"] = dumpProgress(*GameManager::inst->levelManager);
-    const Level* level = GameManager::inst->ReturnCurrentLevel();
+    state["progress"] = dumpProgress(progress());
+    const Level* level = currentLevel();
     state["level"] = level ? dumpLevel(*level) : Json();
     return state;
 }
 
 Json dumpCatalogue(Driver& driver) {
-    const LevelManager& levels = *GameManager::inst->levelManager;
+    const LevelManager& levels = progress();
     return {{"levelsList", dumpLevelsList(levels.levelsSetup)},
             {"levelsArraySave", dumpLevelTable(levels)},
             {"allSounds", dumpSounds(driver.engine().mixer())}};

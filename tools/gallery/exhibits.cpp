@@ -1,9 +1,9 @@
 #include "gallery/exhibits.hpp"
 
 #include "ads/ads_manager.hpp"
+#include "core/root_access.hpp"
 #include "drive/driver.hpp"
 #include "play/level.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

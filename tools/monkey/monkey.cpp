@@ -37,7 +37,7 @@ bool oneIn(Random& random, int count) {
 }
 
 bool levelIsOn() {
-    const Level* level = game().ReturnCurrentLevel();
+    const Level* level = currentLevel();
     return level && !level->gameEnded;
 }
 
@@ -100,7 +100,7 @@ const Monkey::Action& Monkey::chooseAction() {
         {"relaunch", &Monkey::relaunch, {1, 0, 1}},        //
     };
     // It can only play while a level is open to the finger.
-    const Level* level = game().ReturnCurrentLevel();
+    const Level* level = currentLevel();
     const bool inPlay = levelIsOn() && !level->gamePaused && driver_.engine().time().scale > 0;
     const Mood mood = mood_ == kPlaying && !inPlay ? kRoaming : mood_;
 
@@ -125,7 +125,7 @@ Vec2 Monkey::somewhere() {
 
 Vec2 Monkey::somethingToHold() {
     const Engine& engine = driver_.engine();
-    if (const Level* level = game().ReturnCurrentLevel(); level && !oneIn(random_, 4))
+    if (const Level* level = currentLevel(); level && !oneIn(random_, 4))
         if (const Block* block = level->queue().blockIn(random_.integer(1, BlockQueue::kLastSlot)))
             return engine.camera().worldToScreen(block->transform().position());
     if (mood_ == kPlaying || oneIn(random_, 2)) return somewhere();

@@ -44,7 +44,7 @@ void Watchdog::readLog() {
 }
 
 void Watchdog::watchLevel() {
-    Level* level = game().ReturnCurrentLevel();
+    Level* level = currentLevel();
     if (!level) return;
     if (level != level_.get()) {
         level_ = level;

@@ -58,7 +58,7 @@ void insist(Driver& driver, std::string_view aim, const std::function<bool()>& a
 
 /// Until the level has taken a block and its clock has run, or it is over.
 void playOn(Driver& driver, Random& random) {
-    const Handle<Level> level = game().ReturnCurrentLevel();
+    const Handle<Level> level = currentLevel();
     if (!level) return;
     const float tik = level->clock.tik;
     bool dropped = false;
@@ -71,7 +71,7 @@ void playOn(Driver& driver, Random& random) {
 
 /// Until the level has been won or lost.
 void playOut(Driver& driver, Random& random) {
-    const Handle<Level> level = game().ReturnCurrentLevel();
+    const Handle<Level> level = currentLevel();
     if (!level) return;
     const auto play = [&] {
         if (!level || level->gameEnded) return true;
@@ -105,7 +105,7 @@ void chooseLevel(Driver& driver, Random& random) {
 }  // namespace
 
 bool dropAnyBlock(Driver& driver, Random& random) {
-    const Level* level = game().ReturnCurrentLevel();
+    const Level* level = currentLevel();
     if (!level) return false;
     const int slot = random.integer(BlockQueue::kBoosterSlot, BlockQueue::kLastSlot);
     const Block* block = level->queue().blockIn(slot);

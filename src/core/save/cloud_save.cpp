@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "audio/sound_manager.hpp"
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "core/save/save_system_data.hpp"
 #include "platform/engine.hpp"
 #include "platform/formats/number_text.hpp"
@@ -29,11 +29,11 @@ std::string timeSpanText(PlayedTime time) {
 }
 
 void enablePlayButton() {
-    if (CoreScreens* screens = GameManager::inst->screens) screens->EnablePlayButton();
+    if (CoreScreens* screens = game().screens) screens->EnablePlayButton();
 }
 
 void showLoginButton(bool shown) {
-    if (CoreScreens* screens = GameManager::inst->screens) screens->showLoginButton(shown);
+    if (CoreScreens* screens = game().screens) screens->showLoginButton(shown);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void CloudSave::ProcessAuthenticationManually(SignInStatus status) {
         showLoginButton(false);
         // On a new device, the next save would otherwise put a new game in place of the player's progress.
         if (!SaveSystem::hasSaved()) TryCloudSave();
-    } else if (CoreScreens* screens = GameManager::inst->screens) {
+    } else if (CoreScreens* screens = game().screens) {
         screens->ShowYesNo(std::string("Login failed. (").append(nameOf(status)).append(")"));
     }
 }
@@ -100,7 +100,7 @@ void CloudSave::apply(std::string_view data) {
     const std::string optionBefore = owner_.soundOptions;
     if (const std::optional<SaveSystemData> record = SaveSystemData::fromBytes(data)) SaveSystem::LoadGameData(*record);
     // Or the sound toggles would show one thing while the player hears another.
-    if (owner_.soundOptions != optionBefore) GameManager::inst->soundManager->Unmute(owner_.soundOptions);
+    if (owner_.soundOptions != optionBefore) game().soundManager->Unmute(owner_.soundOptions);
 }
 
 void CloudSave::SaveGame(std::string savedData) {

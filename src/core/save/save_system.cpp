@@ -1,7 +1,7 @@
 #include "core/save/save_system.hpp"
 
-#include "core/game_manager.hpp"
 #include "core/progress/lives_refill.hpp"
+#include "core/root_access.hpp"
 #include "core/save/save_system_data.hpp"
 #include "platform/engine.hpp"
 #include "platform/formats/number_text.hpp"
@@ -10,18 +10,14 @@
 namespace qx {
 namespace {
 
-LevelManager& levelManager() {
-    return *GameManager::inst->levelManager;
-}
-
 Engine& engine() {
-    return GameManager::inst->engine();
+    return game().engine();
 }
 
 }  // namespace
 
 void SaveSystem::SaveGame() {
-    LevelManager& manager = levelManager();
+    LevelManager& manager = progress();
     if (!manager.saves_.doSaves) return;
     manager.saves_.hasSaved = true;
     manager.savedTime = LocalTime();
@@ -32,7 +28,7 @@ void SaveSystem::SaveGame() {
 }
 
 bool SaveSystem::hasSaved() {
-    return levelManager().saves_.hasSaved;
+    return progress().saves_.hasSaved;
 }
 
 bool SaveSystem::LoadGame() {
@@ -42,7 +38,7 @@ bool SaveSystem::LoadGame() {
 }
 
 bool SaveSystem::LoadGameData(const SaveSystemData& data) {
-    LevelManager& manager = levelManager();
+    LevelManager& manager = progress();
     Progress& running = manager;
     // Into a copy first: an unreadable record has no say in which save is the newer.
     Progress restored = running;
@@ -61,7 +57,7 @@ bool SaveSystem::LoadGameData(const SaveSystemData& data) {
 
 void SaveSystem::RestoreTimeSave() {
     const double now = LocalTime();
-    if (const std::optional<RefillReport> refill = refillLives(levelManager(), now))
+    if (const std::optional<RefillReport> refill = refillLives(progress(), now))
         engine().log("LLLLLLLLLLLLL timePassed=" + doubleText(refill->timePassed) + ' ' + doubleText(refill->since) +
                      ' ' + doubleText(now));
 }

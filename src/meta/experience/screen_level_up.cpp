@@ -5,7 +5,7 @@
 #include "audio/sound_ids.hpp"
 #include "core/root_access.hpp"
 #include "meta/experience/level_up_cube.hpp"
-#include "platform/animation/particle_system.hpp"
+#include "meta/optional_part.hpp"
 #include "platform/time/tween.hpp"
 #include "platform/ui/scroll_view.hpp"
 
@@ -54,9 +54,8 @@ void ScreenLevelUp::scrollRectCallBack(Vec2 /*value*/) {
 }
 
 void ScreenLevelUp::PlayDropPart(const Object& cube) {
-    pt->setActive(true);
     pt->setSiblingIndex(cube.siblingIndex() - 1);
-    pt->forEach<ParticleSystem>([](ParticleSystem& particles) { particles.play(); });
+    playEffect(pt);
     game().PlaySound(sound_id::kSpinWin);
 }
 

@@ -4,6 +4,7 @@
 #include "core/root_access.hpp"
 #include "meta/ingame_ui_star.hpp"
 #include "meta/meta_screens.hpp"
+#include "meta/optional_part.hpp"
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
 #include "platform/ui/button.hpp"
@@ -25,10 +26,6 @@ constexpr float kLockEffectLife = 3;
 /// When each star fills, by the stars held before; 0 for one that is full already.
 constexpr float kStarDelays[kMostStars][kMostStars]{{0.5F, 1, 1.5F}, {0, 0.5F, 1.5F}, {0, 0, 0.5F}};
 constexpr float kBowlingWinDelay = 0.5F;
-
-void show(const Handle<Object>& part, bool shown) {
-    if (part) part->setActive(shown);
-}
 
 bool isStarCount(int count) {
     return count >= 0 && count <= kMostStars;
@@ -53,12 +50,12 @@ void LevelSelectLevelButton::Init(const LevelStat& _stat, int _orderNum) {
     canBeClicked = !stat.locked && !(stat.isBoss() && stat.completed);
     listen(canBeClicked);
     if (stat.locked) {
-        show(lockObj, true);
+        showIfPresent(lockObj, true);
         setFace(kLocked);
         return;
     }
     if (levelTxt) levelTxt->get<Label>()->setText(std::to_string(orderNum));
-    show(levelTxt, true);
+    showIfPresent(levelTxt, true);
     if (stat.isBoss())
         drawBoss();
     else
@@ -67,27 +64,27 @@ void LevelSelectLevelButton::Init(const LevelStat& _stat, int _orderNum) {
 
 void LevelSelectLevelButton::reset() {
     drawnOutdated_ = false;
-    show(levelTxt, false);
+    showIfPresent(levelTxt, false);
     for (const Handle<Object>& star : stars) {
         if (!star) continue;
         star->setActive(false);
         star->get<IngameUiStar>()->DisableEffects();
         star->get<Image>()->sprite = starSprites[0];
     }
-    show(lockObj, false);
-    for (const Handle<Object>& flourish : chestPts) show(flourish, false);
-    show(chestOpened, false);
-    show(chestClosed, true);
+    showIfPresent(lockObj, false);
+    for (const Handle<Object>& flourish : chestPts) showIfPresent(flourish, false);
+    showIfPresent(chestOpened, false);
+    showIfPresent(chestClosed, true);
     // By its parts rather than by its type, which comes from the save and need not be the one it was built for.
     buttonImage = (chestClosed ? *chestClosed : object()).get<Image>();
 }
 
 void LevelSelectLevelButton::drawBoss() {
     setFace(stat.completed ? kCompleted : kLocked);
-    show(chestPts[kWon], stat.completed);
-    show(lockObj, !stat.completed);
-    show(chestOpened, !stat.completed);
-    show(chestClosed, stat.completed);
+    showIfPresent(chestPts[kWon], stat.completed);
+    showIfPresent(lockObj, !stat.completed);
+    showIfPresent(chestOpened, !stat.completed);
+    showIfPresent(chestClosed, stat.completed);
 }
 
 void LevelSelectLevelButton::drawLevel() {
@@ -97,12 +94,12 @@ void LevelSelectLevelButton::drawLevel() {
     if (stat.completed)
         showStars(isStarCount(stat.stars) ? stat.stars : 0);
     else
-        show(chestPts[kInviting], true);
+        showIfPresent(chestPts[kInviting], true);
 }
 
 void LevelSelectLevelButton::showStars(int full) {
     for (int i = 0; i < kMostStars; ++i) {
-        show(stars[i], true);
+        showIfPresent(stars[i], true);
         if (stars[i] && isStarCount(full)) stars[i]->get<Image>()->sprite = starSprites[i < full ? 1 : 0];
     }
 }
@@ -137,9 +134,9 @@ void LevelSelectLevelButton::playLockBreak() {
     // A chest has no lock to break, whatever type the save gives its entry.
     if (!lockUnlock || stat.isBoss()) return;
     drawnOutdated_ = true;
-    show(lockObj, true);
+    showIfPresent(lockObj, true);
     setFace(kLocked);
-    show(levelTxt, false);
+    showIfPresent(levelTxt, false);
     tween::delayedCall(*this, kLockBreaksAt, [this] { AddLockUnlock(); });
     tween::delayedCall(*this, kOpensAt, [this] { Init(stat, orderNum); });
 }
@@ -170,7 +167,7 @@ void LevelSelectLevelButton::AnimateStar(int no) {
 }
 
 void LevelSelectLevelButton::AnimateBowlingWin() {
-    show(chestPts[kWon], true);
+    showIfPresent(chestPts[kWon], true);
 }
 
 }  // namespace qx

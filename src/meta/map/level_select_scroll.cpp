@@ -24,11 +24,8 @@ void LevelSelectScroll::onDisable() {
 }
 
 void LevelSelectScroll::AddClouds() {
-    if (progress().publishingVersion == publishing_version::kChina) {
-        Label& label = *shopBtn->find<Label>(Search::All);
-        label.setFont(progress().fontAsset);
-        label.setText(game().GetText("shop"));
-    }
+    if (progress().publishingVersion == publishing_version::kChina)
+        showText(*shopBtn->find<Label>(Search::All), "shop");
     const Vec2 viewport = scrollRect->transform().size;
     cloudLayer.lay(*panelRight, scrollRect->content().transform.size.y + viewport.y,
                    {{{-viewport.x, -viewport.x / 2}, {-viewport.x / 2, 0}}});

@@ -51,9 +51,7 @@ void SlotMachine::Init() {
     spinsNum_ = level.spinsNumber;
     AnimateResult(level.bonus, hasBonus ? -1 : kEmptyPrize);
 
-    Label& free = *spinButton_free->find<Label>(Search::All);
-    free.setFont(progress().fontAsset);
-    free.setText(game().GetText("free"));
+    showText(*spinButton_free->find<Label>(Search::All), "free");
 
     tutorialSpin->setActive(false);
     tutorialPlay->setActive(false);

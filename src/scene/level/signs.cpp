@@ -8,8 +8,8 @@
 #include "platform/ui/label.hpp"
 #include "platform/view/sprite_renderer.hpp"
 #include "play/staging/bonus_ingame.hpp"
-#include "scene/bonus_pictures.hpp"
 #include "scene/level/worlds.hpp"
+#include "scene/looks/bonus_pictures.hpp"
 #include "scene/looks/motion.hpp"
 #include "scene/ui_kit/style.hpp"
 

@@ -8,7 +8,7 @@
 #include "scene/ui_kit/actions.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
-#include "scene/windows/vignettes.hpp"
+#include "scene/ui_kit/vignettes.hpp"
 #include "screens/ui.hpp"
 #include "screens/widgets/shown_while.hpp"
 

@@ -23,6 +23,8 @@ LevelUpBar& addExperienceBar(Object& parent, Vec2 at, float scale = 0.7F);
 void addLadderButton(Object& topBar);
 
 void buildLadderWindow(Object& root, Ui& ui);
+void buildSpinWindow(Object& root, Ui& ui);
+void buildSpinHelpWindow(Object& root, Ui& ui);
 void buildShopWindow(Object& root, Ui& ui);
 void buildDailyRewardWindow(Object& root, Ui& ui);
 

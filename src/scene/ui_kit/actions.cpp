@@ -1,7 +1,7 @@
 #include "scene/ui_kit/actions.hpp"
 
 #include "ads/ads_manager.hpp"
-#include "screens/game_access.hpp"
+#include "core/root_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx::kit {

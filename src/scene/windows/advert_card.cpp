@@ -1,13 +1,13 @@
 #include "scene/windows/advert_card.hpp"
 
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "platform/audio/mixer.hpp"
 #include "platform/engine.hpp"
 #include "platform/services/local_services.hpp"
 #include "platform/ui/canvas.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
-#include "scene/windows/tutorial_pictures.hpp"
+#include "scene/ui_kit/lesson.hpp"
 
 namespace qx {
 namespace {
@@ -31,7 +31,7 @@ constexpr Vec2 kPanelAt{0, 150};
 constexpr Vec2 kFooterAt{0, -540};
 
 LocalAdvertSdk& sdk() {
-    return GameManager::inst->object().get<LocalServices>()->adverts;
+    return game().object().get<LocalServices>()->adverts;
 }
 
 Action closeAdvert() {

@@ -3,7 +3,7 @@
 #include "platform/ui/canvas.hpp"
 #include "scene/looks/boss_looks.hpp"
 #include "scene/ui_kit/flourish.hpp"
-#include "scene/windows/vignettes.hpp"
+#include "scene/ui_kit/vignettes.hpp"
 #include "scene/windows/windows.hpp"
 
 // Everything but the sky is measured from the middle of the safe area's foot.

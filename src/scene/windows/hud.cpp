@@ -3,7 +3,7 @@
 #include "meta/ingame_ui_star.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
-#include "scene/bonus_pictures.hpp"
+#include "scene/looks/bonus_pictures.hpp"
 #include "scene/rewards/reward_windows.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/windows.hpp"

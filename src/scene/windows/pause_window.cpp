@@ -1,6 +1,7 @@
 #include "screens/windows/pause_window.hpp"
 
 #include "platform/engine.hpp"
+#include "scene/settings.hpp"
 #include "scene/ui_kit/frame.hpp"
 #include "scene/windows/windows.hpp"
 #include "screens/ui.hpp"
@@ -11,8 +12,6 @@ namespace qx {
 namespace {
 
 using namespace kit;
-
-constexpr bool kDebugButtons = QUILLEX_DEV;
 
 Action setPause(Ui& ui, bool how) {
     return {how ? "pause:true" : "pause:false", [&ui, how] { ui.pause(how); }};
@@ -77,7 +76,7 @@ void buildPauseWindow(Object& root, Ui& ui) {
     button(page, {"OnCloseClick", [&pause] { pause.OnCloseClick(); }},
            {.textId = "continue", .icon = "glyph-play", .at = {0, -256}});
 
-    if (kDebugButtons) addDebugButtons(root, ui);
+    if (settings::kDebugButtons) addDebugButtons(root, ui);
 }
 
 }  // namespace qx

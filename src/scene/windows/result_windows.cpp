@@ -6,7 +6,7 @@
 #include "scene/ui_kit/actions.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
-#include "scene/windows/vignettes.hpp"
+#include "scene/ui_kit/vignettes.hpp"
 #include "scene/windows/windows.hpp"
 #include "screens/results.hpp"
 #include "screens/ui.hpp"

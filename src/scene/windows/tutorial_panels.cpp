@@ -5,7 +5,7 @@
 #include "platform/ui/canvas.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
-#include "scene/windows/tutorial_pictures.hpp"
+#include "scene/ui_kit/lesson.hpp"
 #include "scene/windows/windows.hpp"
 #include "screens/ui.hpp"
 

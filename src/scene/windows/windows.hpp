@@ -18,9 +18,6 @@ void buildAboutWindow(Object& root, Ui& ui);
 /// The life and gold plates.
 void buildCounters(Object& root, Ui& ui);
 
-void buildSpinWindow(Object& root, Ui& ui);
-void buildSpinHelpWindow(Object& root, Ui& ui);
-
 void buildLevelLight(Object& root);
 void buildHud(Object& root);
 /// In the order of their numbers.

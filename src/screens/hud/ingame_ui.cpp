@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/sound_ids.hpp"
+#include "core/root_access.hpp"
 #include "meta/ingame_ui_star.hpp"
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
@@ -11,7 +12,6 @@
 #include "platform/ui/label.hpp"
 #include "play/level.hpp"
 #include "screens/experience_display.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

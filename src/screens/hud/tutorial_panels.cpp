@@ -1,10 +1,10 @@
 #include "screens/hud/tutorial_panels.hpp"
 
 #include "audio/sound_ids.hpp"
+#include "core/root_access.hpp"
 #include "platform/time/tween.hpp"
 #include "play/effects/shadow_alpha.hpp"
 #include "play/level.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -24,7 +24,7 @@ void killTweens(Object& panel) {
     tween::kill(panel.transform);
 }
 
-void showText(Object& panel, bool shown) {
+void showWords(Object& panel, bool shown) {
     if (Object* text = panel.child(TutorialPanels::kText)) text->setActive(shown);
 }
 
@@ -68,7 +68,7 @@ void TutorialPanels::ShowTutorial(int no, Vec2 coords) {
     int punched = 0;
     for (const Handle<Object>& part : tutorials[static_cast<std::size_t>(no)].animateArr) punchInTurn(*part, punched);
     if (no != kPointer) game().PlaySound(sound_id::kTutorial);
-    showText(shown, true);
+    showWords(shown, true);
 }
 
 void TutorialPanels::SetTutorial(int no, Vec2 coords) {
@@ -102,7 +102,7 @@ void TutorialPanels::shrinkToChip(Object& open, const ChipCorner& corner) const 
     constexpr float kDuration = 0.45F;
     sendHome(open, true);
     open.find<ShadowAlpha>()->FadeOff();
-    showText(open, false);
+    showWords(open, false);
 
     Vec2 place = canvasWidthHeight / 2.F - corner.sizesAway * open.transform.size;
     if (corner.left) place.x = -place.x;

@@ -1,9 +1,9 @@
 #include "screens/widgets/ui_text_setup.hpp"
 
+#include "core/root_access.hpp"
 #include "platform/ui/label.hpp"
 #include "play/level.hpp"
 #include "play/level_plan.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/root_access.hpp"
 #include "meta/booster_texts.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
-#include "screens/game_access.hpp"
 #include "screens/widgets/show_popup.hpp"
 
 namespace qx {

@@ -2,8 +2,8 @@
 
 #include "audio/sound_manager.hpp"
 #include "audio/sound_option.hpp"
+#include "core/root_access.hpp"
 #include "platform/ui/image.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 #include "screens/windows/yes_no_window.hpp"
 
@@ -51,7 +51,7 @@ void PauseWindow::PauseMuteMusic() {
 
 void PauseWindow::setSoundOption(bool effects, bool music) {
     progress().soundOptions = sound_option::of(effects, music);
-    saveGame();
+    SaveSystem::SaveGame();
     game().soundManager->Unmute(progress().soundOptions);
     UpdateSoundMusicIcons();
 }

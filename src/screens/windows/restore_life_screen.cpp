@@ -1,8 +1,9 @@
 #include "screens/windows/restore_life_screen.hpp"
 
 #include "ads/ads_manager.hpp"
+#include "core/root_access.hpp"
+#include "meta/optional_part.hpp"
 #include "platform/ui/label.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -21,8 +22,7 @@ void trackChoice(std::string_view method) {
 void RestoreLifeScreen::Init(bool _playAfter) {
     playAfter_ = _playAfter;
     coinsBtn->find<Label>()->setText(std::to_string(price()));
-    for (const Handle<Object>& part : adsToHideObjects)
-        if (part) part->setActive(game().adsManager->adsEnabled);
+    for (const Handle<Object>& part : adsToHideObjects) showIfPresent(part, game().adsManager->adsEnabled);
 }
 
 void RestoreLifeScreen::DoRestoreCoins() {

@@ -1,8 +1,8 @@
 #include "screens/windows/yes_no_window.hpp"
 
+#include "core/root_access.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/label.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

@@ -104,7 +104,7 @@ TEST(Ladder, PaysOnceForALevelWhoseAnimationWasCutOffInAnEarlierRun) {
     app.startLevel(kPlainLevel);
     app.ui().ChangeStat("lose", false);
     app.ui().ChangeStatBack();
-    saveGame();
+    SaveSystem::SaveGame();
     app.relaunch();
     app.awaitCover();
     app.openMap();

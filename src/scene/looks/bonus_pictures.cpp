@@ -1,4 +1,4 @@
-#include "scene/bonus_pictures.hpp"
+#include "scene/looks/bonus_pictures.hpp"
 
 #include "leveldata/ids.hpp"
 #include "platform/engine.hpp"

@@ -1,4 +1,4 @@
-#include "scene/windows/screens.hpp"
+#include "scene/screens.hpp"
 
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"

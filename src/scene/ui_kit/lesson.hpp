@@ -7,7 +7,7 @@
 namespace qx {
 
 /// A before-and-after picture, written as two little maps of the field with a letter for each cell and '/' between
-/// rows; tutorial_pictures.cpp has the key.
+/// rows; lesson.cpp has the key.
 struct Lesson {
     std::string_view before;
     std::string_view after;

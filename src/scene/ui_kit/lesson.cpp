@@ -1,11 +1,11 @@
-#include "scene/windows/tutorial_pictures.hpp"
+#include "scene/ui_kit/lesson.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/engine.hpp"
 #include "scene/ui_kit/flourish.hpp"
-#include "scene/windows/vignettes.hpp"
+#include "scene/ui_kit/vignettes.hpp"
 
 namespace qx {
 namespace {

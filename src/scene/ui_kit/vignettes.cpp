@@ -1,4 +1,4 @@
-#include "scene/windows/vignettes.hpp"
+#include "scene/ui_kit/vignettes.hpp"
 
 #include <algorithm>
 #include <vector>

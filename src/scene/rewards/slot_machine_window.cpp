@@ -8,13 +8,13 @@
 #include "platform/ui/label.hpp"
 #include "play/effects/self_destruct.hpp"
 #include "scene/balance.hpp"
-#include "scene/bonus_pictures.hpp"
+#include "scene/looks/bonus_pictures.hpp"
 #include "scene/looks/mob_looks.hpp"
+#include "scene/rewards/reward_windows.hpp"
+#include "scene/settings.hpp"
 #include "scene/ui_kit/actions.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
-#include "scene/windows/windows.hpp"
-#include "screens/game_access.hpp"
 #include "screens/ui.hpp"
 #include "screens/widgets/show_popup.hpp"
 #include "screens/widgets/ui_text_setup.hpp"
@@ -23,8 +23,6 @@ namespace qx {
 namespace {
 
 using namespace kit;
-
-constexpr bool kDebugButtons = QUILLEX_DEV;
 
 // Places on the cabinet's drawing, from its middle.
 constexpr Vec2 kPorthole{0, 358};
@@ -227,47 +225,12 @@ void buildSpinWindow(Object& root, Ui& ui) {
     machine.tutorialSpin = tappingHand(cabinet, kSpinButton + Vec2(240, 0));
     machine.tutorialPlay = tappingHand(page, kPlayButton + Vec2(250, 10));
 
-    if (kDebugButtons) {
+    if (settings::kDebugButtons) {
         const auto test = [&machine] {
             if (!machine.turning()) machine.DoTestSpins();
         };
         roundButton(page, {"DoTestSpins", test}, Hue::Grey, "glyph-replay", kPlayButton - Vec2(430, 0));
     }
-}
-
-void buildSpinHelpWindow(Object& root, Ui& ui) {
-    Object& page = window(root, {.titleId = "spin_help_title",
-                                 .size = {940, 1500},
-                                 .at = {0, -50},
-                                 .close = {"ShowSpinHelp:false", [&ui] { ui.ShowSpinHelp(false); }}});
-    float y = 530;
-    for (const auto& [symbol, textId] : {std::pair{"symbol-win", "spin_help_win"},
-                                         {"symbol-luck", "spin_help_luck"},
-                                         {"symbol-lose", "spin_help_lose"}}) {
-        picture(page, symbol, {-296, y}, 116);
-        text(page, textId, onPaper(40, Align::Left), {76, y}, {570, 124});
-        y -= 130;
-    }
-
-    const std::vector<Sprite> pictures = bonusPictures(root.engine());
-    y = 110;
-    for (int matches = kReelCount; matches >= 1; --matches) {
-        const auto prizes = prizeTier(matches);
-        const float height = prizes.size() > 4 ? 270 : 150;
-        Object& tier = plate(page, "well", {0, y + 75 - height / 2}, {740, height}).object();
-        for (int i = 0; i < matches; ++i) picture(tier, "symbol-win", {-310 + 56 * i, 0}, 70);
-        const std::size_t perRow = prizes.size() > 4 ? 3 : 4;
-        for (std::size_t i = 0; i < prizes.size(); ++i) {
-            const Vec2 at = Vec2(-72, height / 2 - 75) + Vec2(i % perRow, i / perRow) * Vec2(122, -122);
-            Image& prize = picture(tier, "bonus-unknown", at, kTouchSize);
-            prize.sprite = pictures[bonusPictureIndex(prizes[i])];
-            tooltip(prize.object(), prizes[i]);
-        }
-        y -= height + 12;
-    }
-    text(page, "spin_help_prizes", onPaper(36), {0, -470}, {720, 100});
-    button(page, {"BackToSpin", [&ui] { ui.BackToSpin(); }},
-           {.textId = "tutorial_ok", .at = {0, -600}, .size = {480, 130}});
 }
 
 }  // namespace qx
