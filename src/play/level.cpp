@@ -7,6 +7,7 @@
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
 #include "platform/view/camera.hpp"
+#include "play/blocks/block.hpp"
 #include "play/blocks/boosters.hpp"
 #include "play/blocks/editor_shop_btn.hpp"
 #include "play/combat/towers.hpp"
@@ -185,6 +186,12 @@ int Level::starsEarned() const {
 
 bool Level::isBowling() const {
     return plan().levelType == level_type::kBowling;
+}
+
+Object* Level::returnObjById(int id) const {
+    if (const Block* block = blocks().find(id)) return &block->object();
+    const Enemy* mob = mobs().find(id);
+    return mob ? &mob->object() : nullptr;
 }
 
 Object& Level::spawn(Template recipe, Vec2 position) const {

@@ -92,6 +92,8 @@ public:
     MobSpawner& spawner() const;
     BossFight& boss() const;
 
+    /// The block or mob with that occupant id, or null.
+    Object* returnObjById(int id) const;
     /// A copy of a template as a child of the level, scaled to the field's cells.
     Object& spawn(Template recipe, Vec2 position) const;
     void playSound(std::string_view id) const;

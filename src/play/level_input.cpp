@@ -10,9 +10,10 @@
 namespace qx {
 
 void LevelInput::handle(const Touch& touch) {
-    if (Block* dragged = currentDraggingMc_.get()) {
+    if (dragging()) {
+        Block& dragged = *currentDraggingMc_;
         if (touch.released()) currentDraggingMc_ = nullptr;
-        if (touch.released() || touch.phase == TouchPhase::Moved) dragged->OnInput(touch.phase, touch.position);
+        if (touch.released() || touch.phase == TouchPhase::Moved) dragged.OnInput(touch.phase, touch.position);
         return;
     }
 

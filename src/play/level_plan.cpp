@@ -91,6 +91,10 @@ void addStartBlocks(LevelPlan& plan, const StartBonus& bonus, Random& random) {
 
 }  // namespace
 
+bool LevelPlan::doWeHaveThisColor(std::string_view color) const {
+    return std::find(_colors.begin(), _colors.end(), color) != _colors.end();
+}
+
 LevelPlan planLevel(const LevelSetupObject* record, const LevelTemplates& templates, std::string_view bonus,
                     Random& random) {
     LevelPlan plan;

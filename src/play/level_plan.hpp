@@ -41,6 +41,8 @@ struct LevelPlan {
     std::vector<BlockTemplate> avaliableBlocks;
     /// The colours of the pool, in its order, without the wild one.
     std::vector<std::string> _colors;
+
+    bool doWeHaveThisColor(std::string_view color) const;
 };
 
 LevelPlan planLevel(const LevelSetupObject* record, const LevelTemplates& templates, std::string_view bonus,

@@ -43,6 +43,10 @@ TEST_F(LevelPlanTest, TheTowerBonusAddsEveryTowerButTheSuperTowerToATripledPool)
 
     game.startQuiet(record, bonus_id::kT1Towers);
     EXPECT_EQ(game.put(4, 0, "black").type, "normal") << "a wall does not become the pool's black tower";
+    game.put(4, 1, "black");
+    game.put(4, 2, "black");
+    game.wait(1);
+    EXPECT_EQ(game.level().blocks().blocksArray.size(), 3U) << "nor do walls merge into one";
 }
 
 TEST_F(LevelPlanTest, NoBonusBringsTowersToAnAlley) {

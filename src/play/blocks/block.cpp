@@ -37,6 +37,10 @@ void Block::onFrame(float deltaTime) {
         damageEff->setActive(false);
 }
 
+void Block::Setup(Level& _currentLevel) {
+    currentLevel = _currentLevel;
+}
+
 void Block::setMaxLife(float maxLife) {
     maxLife_ = maxLife;
     setLife(maxLife);
@@ -108,22 +112,22 @@ void Block::Remove() {
 }
 
 void Block::OnInput(TouchPhase whatInput, Vec2 coords) {
-    const Vec2 finger = engine().camera().screenToWorld(coords);
+    const Vec2 mousepos = engine().camera().screenToWorld(coords);
     switch (whatInput) {
         case TouchPhase::Began:
             show(effectTrail, true);
             animate(actor_animation::kLift);
-            offSet_ = transform().position() - finger;
+            offSet_ = transform().position() - mousepos;
             object().sortingGroup()->sorting.order = kDraggedOrder;
             break;
         case TouchPhase::Moved:
-            transform().setPosition(finger + offSet_);
+            transform().setPosition(mousepos + offSet_);
             highlighLines(*currentLevel, *this);
             break;
         case TouchPhase::Ended:
         case TouchPhase::Cancelled:
             show(effectTrail, false);
-            dropQueueBlock(*currentLevel, *this, finger);
+            dropQueueBlock(*currentLevel, *this, mousepos);
             break;
         case TouchPhase::Stationary: break;
     }

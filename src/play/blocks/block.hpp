@@ -12,6 +12,7 @@
 namespace qx {
 
 class Animator;
+class Enemy;
 class Level;
 class SpriteRenderer;
 
@@ -49,6 +50,8 @@ public:
     float fireDamage = 0;
     /// In cells.
     int fireRadius = 0;
+    /// The mob that it shot last, unless it has shot at something else since.
+    Handle<Enemy> fireTarget;
     std::vector<Template> bullets;
     std::vector<Template> bulletsExplosion;
 
@@ -68,6 +71,8 @@ public:
     /// Whether wobbling rocks it.
     bool doActuallyShake = true;
     Handle<Animator> anim;
+
+    void Setup(Level& _currentLevel);
 
     float life() const { return life_; }
     float maxLife() const { return maxLife_; }

@@ -1,7 +1,5 @@
 #include "play/blocks/block_order.hpp"
 
-#include <algorithm>
-
 #include "platform/base/random.hpp"
 #include "play/blocks/block.hpp"
 #include "play/level_plan.hpp"
@@ -18,10 +16,6 @@ constexpr float kStrongLineLife = 20;
 constexpr int kTowerPoints = 2;
 constexpr int kStrongPoints = 1;
 
-bool doWeHaveThisColor(const LevelPlan& plan, std::string_view color) {
-    return std::find(plan._colors.begin(), plan._colors.end(), color) != plan._colors.end();
-}
-
 /// Towers and strong blocks. The order has no source if the request is for neither.
 BlockOrder resolveBuilt(std::string_view request, const LevelPlan& plan, const LevelTemplates& templates,
                         Random& random) {
@@ -33,7 +27,7 @@ BlockOrder resolveBuilt(std::string_view request, const LevelPlan& plan, const L
     };
     const auto colorAfter = [&](std::string_view prefix) {
         const std::string_view color = request.starts_with(prefix) ? request.substr(prefix.size()) : "";
-        return doWeHaveThisColor(plan, color) ? color : "";
+        return plan.doWeHaveThisColor(color) ? color : "";
     };
 
     if (request == booster_id::kSuperTower) return tower(request, kSuperTowerLife, 0);
@@ -63,7 +57,7 @@ BlockOrder resolveRequest(std::string_view request, const LevelPlan& plan, const
                           Random& random) {
     if (const BlockOrder built = resolveBuilt(request, plan, templates, random); built.source) return built;
     const BlockTemplate& plain = resolvePlain(request, plan, templates, random);
-    return {&plain, Block::kPlainLife, 0, plain.color == color_id::kAll || doWeHaveThisColor(plan, plain.color)};
+    return {&plain, Block::kPlainLife, 0, plain.color == color_id::kAll || plan.doWeHaveThisColor(plain.color)};
 }
 
 std::string requestFor(std::string_view kind, std::string_view color) {

@@ -50,7 +50,7 @@ void discard(Handle<Block>& block) {
 }  // namespace
 
 void BlockQueue::addNextBlockInQueue(int position, float delayTime, bool canDoBonuses) {
-    if (level_.tutorial().stopsRefills() || slot(position).block || slot(position).waiting) return;
+    if (level_.tutorial().stopsRefills() || blockIn(position) || waiting_.at(index(position))) return;
     if (position == kBoosterSlot)
         requestBooster(delayTime);
     else
@@ -67,7 +67,7 @@ void BlockQueue::fill(float delayTime, bool canDoBonuses) {
 }
 
 void BlockQueue::removeBlockInQueue(Block& used) {
-    discard(slot(used.pos).block);
+    discard(newBlocksQueue_.at(index(used.pos)));
     if (!level_.gameEnded) addNextBlockInQueue(used.pos, level_.plan().speed, true);
 }
 
@@ -82,11 +82,9 @@ void BlockQueue::addSpecialAllBlocksInQueue() {
 void BlockQueue::clear() {
     level_.routines().stopAll();
     level_.tiles().removeAllHightLights();
-    for (Slot& each : slots_) {
-        discard(each.block);
-        discard(each.preview);
-        each.waiting = false;
-    }
+    for (Handle<Block>& block : newBlocksQueue_) discard(block);
+    for (Handle<Block>& preview : newSmallBlocksQueue_) discard(preview);
+    waiting_ = {};
 }
 
 void BlockQueue::untouchBlocksInQueue() {
@@ -99,8 +97,8 @@ void BlockQueue::dotouchBlocksInQueue() {
 
 void BlockQueue::setTouchable(bool touchable) {
     newBlocksTouchable_ = touchable;
-    for (const Slot& each : slots_)
-        if (each.block) each.block->touchable = touchable && level_.tutorial().allowsSlot(each.block->pos);
+    for (const Handle<Block>& block : newBlocksQueue_)
+        if (block) block->touchable = touchable && level_.tutorial().allowsSlot(block->pos);
     if (const auto& hotSpot = level_.scenery().shopHotSpot) hotSpot->touchable = touchable && !level_.gameEnded;
 }
 
@@ -154,24 +152,27 @@ void BlockQueue::addSmallBlockInQueue(int position, const BlockTemplate& source,
     preview.transform().localScale = Vec2(0);
     tween::scale(preview.transform(), scale, growTime).ease(Ease::OutBack);
     tween::punchScale(preview.transform(), Vec2(scale / 5), 0.75f * delayTime, 1, 0.5f).delay(growTime);
-    slot(position).preview = preview;
+    newSmallBlocksQueue_.at(index(position)) = preview;
     box().ChangeBgAni(position - 1, cube_state::kIdle);
 }
 
+void BlockQueue::RemoveNewSmallBlockFromQueue(int position) {
+    discard(newSmallBlocksQueue_.at(index(position)));
+}
+
 void BlockQueue::addBlockInQueue(int position, const BlockTemplate& source, float delayTime) {
-    slot(position).waiting = true;
+    waiting_.at(index(position)) = true;
     // A routine, so that a pause holds the refill and a continue cancels it.
     level_.routines().after(delayTime, [this, position, source] { deal(position, source); });
 }
 
 void BlockQueue::deal(int position, const BlockTemplate& source) {
-    Slot& target = slot(position);
-    discard(target.preview);
+    RemoveNewSmallBlockFromQueue(position);
     Block& block = createInSlot(position, source);
     block.object().add<Collider>(kTouchSize).priority = kTouchPriority;
     block.touchable = newBlocksTouchable_ && !level_.gamePaused && level_.tutorial().allowsSlot(position);
-    target.block = block;
-    target.waiting = false;
+    newBlocksQueue_.at(index(position)) = block;
+    waiting_.at(index(position)) = false;
 
     const bool booster = source.type == block_kind::kSpecial;
     if (booster) {
@@ -195,7 +196,7 @@ Block& BlockQueue::createInSlot(int position, const BlockTemplate& source) const
     object.forEach<ParticleSystem>([](ParticleSystem& particles) { particles.stop(); });
 
     Block& block = *object.get<Block>();
-    block.currentLevel = level_;
+    block.Setup(level_);
     block.pos = position;
     block.nowPosition = place;
     return block;

@@ -24,9 +24,9 @@ public:
     explicit BlockQueue(Level& level) : level_(level) {}
 
     /// The block in a slot, 1 to 4, or null.
-    Block* blockIn(int position) const { return slot(position).block.get(); }
+    Block* blockIn(int position) const { return newBlocksQueue_.at(index(position)).get(); }
     /// The small picture of the block that a slot waits for, or null.
-    Block* previewIn(int position) const { return slot(position).preview.get(); }
+    Block* previewIn(int position) const { return newSmallBlocksQueue_.at(index(position)).get(); }
 
     /// Chooses a slot's next block, which arrives after `delayTime`. A slot that is not empty is left alone.
     void addNextBlockInQueue(int position, float delayTime, bool canDoBonuses);
@@ -44,14 +44,7 @@ public:
     void dotouchBlocksInQueue();
 
 private:
-    struct Slot {
-        Handle<Block> block;
-        Handle<Block> preview;
-        bool waiting = false;
-    };
-
-    Slot& slot(int position) { return slots_.at(static_cast<std::size_t>(position - 1)); }
-    const Slot& slot(int position) const { return slots_.at(static_cast<std::size_t>(position - 1)); }
+    static std::size_t index(int position) { return static_cast<std::size_t>(position - 1); }
     IngameShopBtn& box() const;
     void setTouchable(bool touchable);
 
@@ -60,12 +53,16 @@ private:
     void AddBonusEffect(int i, Vec2 pos, std::string_view color) const;
 
     void addSmallBlockInQueue(int position, const BlockTemplate& source, float delayTime);
+    void RemoveNewSmallBlockFromQueue(int position);
     void addBlockInQueue(int position, const BlockTemplate& source, float delayTime);
     void deal(int position, const BlockTemplate& source);
     Block& createInSlot(int position, const BlockTemplate& source) const;
 
     Level& level_;
-    std::array<Slot, kLastSlot> slots_;
+    // Slot by slot: its block, its preview, and whether a block is on its way.
+    std::array<Handle<Block>, kLastSlot> newBlocksQueue_;
+    std::array<Handle<Block>, kLastSlot> newSmallBlocksQueue_;
+    std::array<bool, kLastSlot> waiting_{};
     bool newBlocksTouchable_ = true;
 };
 

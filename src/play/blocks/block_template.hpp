@@ -21,4 +21,8 @@ inline const BlockTemplate* findByColor(std::span<const BlockTemplate> templates
     return nullptr;
 }
 
+inline bool doWeHaveThisColor(std::string_view color, std::span<const BlockTemplate> avaliable) {
+    return findByColor(avaliable, color) != nullptr;
+}
+
 }  // namespace qx

@@ -66,9 +66,9 @@ void AddSpecialBlockEffect(Level& level, std::string_view id, Vec2 coords) {
     const bool isStrongLine = id == booster_id::kStrongLine;
     if (!isStrongLine)
         level.stars().CollectStars(kBoosterStarPoints, id == booster_id::kSuperTower ? aboveTray(geometry, 3) : coords);
-    for (const BoosterEffect& candidate : level.templates().combat.specialBlocksEffects) {
+    for (const TaggedEffect& candidate : level.templates().combat.specialBlocksEffects) {
         if (candidate.id != id) continue;
-        level.spawn(candidate.effect, aboveTray(geometry, isStrongLine ? 2 : 0));
+        level.spawn(candidate.recipe, aboveTray(geometry, isStrongLine ? 2 : 0));
         level.engine().log(std::string("AddSpecialBlockEffectAdded ").append(id));
     }
 

@@ -84,8 +84,7 @@ bool FieldBlocks::addNewBlock(int j, int i, std::string_view request, int exactO
 }
 
 void FieldBlocks::evict(int row, int column) {
-    const gameFieldItem& cell = level_.field().at(row, column);
-    if (cell.holdsMob()) level_.mobs().removeMob(level_.mobs().find(cell.statID), 0);
+    level_.mobs().removeMob(level_.mobs().at(row, column), 0);
     removeBlock(at(row, column));
 }
 
@@ -94,7 +93,7 @@ Block& FieldBlocks::create(const BlockOrder& order, int row, int column, int sor
     object.sortingGroup()->sorting.order = sortingOrder;
 
     Block& block = *object.get<Block>();
-    block.currentLevel = level_;
+    block.Setup(level_);
     block.id = level_.field().idCounter();
     const bool hardened = block.type == block_kind::kStrong && level_.tutorial().hardensStrongBlocks();
     block.setMaxLife(hardened ? kUnbreakableLife : order.life);
@@ -116,8 +115,7 @@ void FieldBlocks::pushUp(Block& pusher, int row, int column, float slideTime) {
     Field& field = level_.field();
     const FieldGeometry& geometry = level_.geometry();
     const float impact = kImpact * slideTime;
-    if (const gameFieldItem& above = field.at(row - 2, column); above.holdsMob())
-        level_.mobs().removeMob(level_.mobs().find(above.statID), impact);
+    level_.mobs().removeMob(level_.mobs().at(row - 2, column), impact);
 
     Block& pushed = *at(row - 1, column);
     field.move(row - 1, column, row - 2, column);
@@ -145,6 +143,11 @@ void FieldBlocks::playRemoveAnimation(std::string_view type, std::string_view co
         if (auto* tint = level_.spawn(effect.recipe, position).get<ChangeColor>()) tint->DoChangeColor(color);
         level_.playSound(sound_id::kSmallDamage);
     }
+}
+
+void FieldBlocks::crushCell(int row, int column) {
+    level_.mobs().removeMob(level_.mobs().at(row, column), 0);
+    if (Block* block = at(row, column)) breakBlock(*block);
 }
 
 void FieldBlocks::breakBlock(Block& block) {

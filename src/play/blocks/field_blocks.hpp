@@ -42,6 +42,8 @@ public:
     void playRemoveAnimation(std::string_view type, std::string_view color, Vec2 position) const;
     /// Removes a block with its remove animation.
     void breakBlock(Block& block);
+    /// Kills the mob or breaks the block in a cell that a hole or the boss is about to take.
+    void crushCell(int row, int column);
 
     /// Loose blocks wobble, the others stand still.
     void CheckShaking() const;

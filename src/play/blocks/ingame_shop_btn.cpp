@@ -38,7 +38,9 @@ void IngameShopBtn::ShowNum(int num) {
 }
 
 void IngameShopBtn::ChangeBgAni(int no, std::string_view ani) {
-    if (no >= 1 && no <= static_cast<int>(cubes.size())) cubes[static_cast<std::size_t>(no - 1)]->play(ani);
+    if (no == 1) cube1->play(ani);
+    if (no == 2) cube2->play(ani);
+    if (no == 3) cube3->play(ani);
 }
 
 void IngameShopBtn::SetArrow(int pos) {

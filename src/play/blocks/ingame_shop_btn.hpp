@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "platform/scene/object.hpp"
@@ -32,7 +31,9 @@ public:
     Handle<Object> steamEffect;
     Handle<Object> bigSteamEffect;
     /// Of slots 2, 3 and 4.
-    std::array<Handle<Animator>, 3> cubes;
+    Handle<Animator> cube1;
+    Handle<Animator> cube2;
+    Handle<Animator> cube3;
 
     void ShowLock(bool show);
     void ShowShopIcon(bool show);

@@ -44,7 +44,11 @@ const std::string* matchAt(const Level& level, const MergeRule& rule, int row, i
     const LevelTemplates& templates = level.templates();
     const auto& results =
         rule.resultKind == block_kind::kTower ? templates.avaliableBlocks_tower : templates.avaliableBlocks_strong;
-    return color && findByColor(results, *color) ? color : nullptr;
+    if (!color || !doWeHaveThisColor(*color, results)) return nullptr;
+    // The tower bonus brings every colour into the pool, behind the level's own. The black walls stay walls.
+    const bool walls = group.front().type == block_kind::kNormal &&
+                       findByColor(level.plan().avaliableBlocks, *color)->type == block_kind::kTower;
+    return walls ? nullptr : color;
 }
 
 void playEffect(const Level& level, const MergeRule& rule, int row, int column, std::string_view color) {

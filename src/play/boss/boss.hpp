@@ -51,6 +51,9 @@ public:
     bool movedOnMoveHalf = false;  ///< It has gone that half already, up against a block.
 
     float life = 10;
+    // Not read by play: it never stops to wait.
+    float waitTime = 0;
+    float maxWaitTime = 6;
     float maxLife() const { return maxLife_; }
     /// Also refills the life.
     void setMaxLife(float value) { maxLife_ = life = value; }
@@ -60,6 +63,8 @@ public:
     void ChangeAnimation(std::string_view toWhat);
     /// Flashes the parts that stand in one cell: 0 is the head's.
     void PlayDamageAnim(int bossSegment);
+    /// The shock that makes a mob flinch. The boss shrugs it off.
+    void ChangeAnimationDeath(int /*bossSegment*/) {}
 
     void onFirstFrame() override;
 

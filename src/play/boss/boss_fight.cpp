@@ -7,7 +7,6 @@
 #include "platform/engine.hpp"
 #include "platform/view/camera.hpp"
 #include "platform/view/graphic.hpp"
-#include "play/boss/boss_path_marks.hpp"
 #include "play/boss/boss_walk.hpp"
 #include "play/field/bg_tile.hpp"
 #include "play/field/depth_order.hpp"
@@ -47,14 +46,13 @@ void BossFight::PrepareBoss() {
     const Field& field = level_.field();
     bossPathArray = makeBossPath(field.fieldNoLenX(), field.fieldNoLenY(), bossETS.bossPathLength, engine.random());
     layPathMarks(level_.tiles(), bossPathArray, engine.effectsRandom());
-    showArrowsNext_ = false;
     ShowBossPath();
     engine.log("bossPathArray.Length=" + std::to_string(bossPathArray.size()));
 }
 
 void BossFight::ShowBossPath() {
-    flashPath(level_.tiles(), bossPathArray, showArrowsNext_ ? PathFlash::Arrows : PathFlash::Marks);
-    showArrowsNext_ = !showArrowsNext_;
+    flashPath(level_.tiles(), bossPathArray, showBossPathOptions_);
+    showBossPathOptions_ = showBossPathOptions_ == PathFlash::Arrows ? PathFlash::Marks : PathFlash::Arrows;
 }
 
 void BossFight::countDown(int left) {

@@ -2,6 +2,7 @@
 
 #include "leveldata/level_setup_object.hpp"
 #include "play/boss/boss.hpp"
+#include "play/boss/boss_path_marks.hpp"
 #include "play/mobs/hp_bar_controll.hpp"
 
 namespace qx {
@@ -48,7 +49,8 @@ private:
 
     Level& level_;
     Handle<Boss> boss_;
-    bool showArrowsNext_ = false;
+    /// What the next flash shows.
+    PathFlash showBossPathOptions_ = PathFlash::Marks;
 };
 
 }  // namespace qx

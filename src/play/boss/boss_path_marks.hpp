@@ -9,8 +9,8 @@ namespace qx {
 class Tiles;
 
 enum class PathFlash {
-    Marks,   ///< They stay half seen afterwards.
-    Arrows,  ///< They vanish again.
+    Arrows = 1,  ///< They vanish again.
+    Marks = 2,   ///< They stay half seen afterwards.
 };
 
 /// Turns the arrows of the path's tiles along it and gives each a mark, all unseen as yet.

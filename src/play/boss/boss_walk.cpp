@@ -7,7 +7,6 @@
 #include "play/field/field_geometry.hpp"
 #include "play/level.hpp"
 #include "play/mobs/actor_animation.hpp"
-#include "play/mobs/mobs.hpp"
 
 namespace qx {
 
@@ -86,9 +85,8 @@ void BossWalk::takeCellAhead() {
     const int front = boss_.currentStep + 1;
     // Element 0 lies above the grid.
     for (int step = front; step > std::max(front - boss_.bossLength, 0); --step) {
-        const gameFieldItem& cell = field.at(element(step).y, element(step).x);
-        if (cell.holdsMob()) level_.mobs().removeMob(level_.mobs().find(cell.statID), 0);
-        if (cell.holdsBlock()) level_.blocks().breakBlock(*level_.blocks().find(cell.statID));
+        const gameFieldItem& cell = element(step);
+        level_.blocks().crushCell(cell.y, cell.x);
         field.put(cell.y, cell.x, CellStat::Boss);
     }
     if (const int behind = front - boss_.bossLength; behind > 0) {

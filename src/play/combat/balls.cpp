@@ -117,9 +117,9 @@ void addNewBall(Level& level, int column, std::string_view color) {
     level.depth().bringToFront(object);
 
     Block& ball = *object.get<Block>();
-    ball.currentLevel = level;
+    ball.Setup(level);
     if (ball.blockLight) ball.blockLight->setActive(true);
-    if (ball.anim) ball.anim->setTrigger(actor_animation::kAttack);
+    ball.animate(actor_animation::kAttack);
     ball.setMaxLife(Block::kPlainLife);
 
     Collider& collider = object.add<Collider>(kBallBox);

@@ -1,30 +1,27 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "platform/base/random.hpp"
+#include "play/level_effects.hpp"
 #include "play/mobs/enemies_spawn.hpp"
 #include "play/mobs/spawn_pace.hpp"
 
 namespace qx {
-
-/// An effect that is played for one booster.
-struct BoosterEffect {
-    std::string_view id;
-    Template effect = nullptr;
-};
 
 /// What a level template holds for its mobs, its boss and its boosters.
 struct CombatTemplates {
     /// Every kind of mob. The life given here is that of the mobs that a dead boss leaves behind.
     std::vector<enemiesSpawn> enemiesToSpawn;
     SpawnPace pace;
+    /// Not read by play.
+    std::vector<spawnTimeOnTurnOptions> enemiesSpawnOnTurn{{15, 100}};
     std::vector<Template> avaliableEnemiesDieEffects;
     Template bossInst = nullptr;
     Template bossHpBar = nullptr;
     std::vector<Template> avaliableBossDieEffects;
-    std::vector<BoosterEffect> specialBlocksEffects;
+    /// Tagged with a booster.
+    std::vector<TaggedEffect> specialBlocksEffects;
 };
 
 /// One of a list of die effects, never the last of several. Null when there is none.

@@ -62,6 +62,7 @@ void hitBossWithBullet(Level& level, const Hit& hit, int bossSegment) {
         removeBullet(hit, 0);
         return;
     }
+    if (hit.bullet && hit.bulletColor == color_id::kYellow) boss->ChangeAnimationDeath(bossSegment);
     boss->PlayDamageAnim(bossSegment);
     if (lands(level, hit, fight.pathPosition(std::max(boss->currentStep - bossSegment, 0)))) {
         boss->life -= hit.damage;
@@ -74,10 +75,14 @@ void hitBossWithBullet(Level& level, const Hit& hit, int bossSegment) {
     removeBullet(hit, hit.delayToDestroyBullet);
 }
 
+double distanceTwoPoints(float x1, float y1, float x2, float y2) {
+    return distance(Vec2(x1, y1), Vec2(x2, y2));
+}
+
 bool withinCells(const Level& level, Vec2 a, Vec2 b, float cells) {
     // A mob standing a whole number of cells away must not fall out of range by rounding.
     constexpr float kRounding = 1e-4f;
-    return distance(a, b) <= (cells + kRounding) * level.geometry().fieldBlockSize;
+    return distanceTwoPoints(a.x, a.y, b.x, b.y) <= (cells + kRounding) * level.geometry().fieldBlockSize;
 }
 
 std::vector<Enemy*> mobsWithin(const Level& level, Vec2 centre, float cells) {

@@ -25,6 +25,7 @@ void hitBullet(Level& level, const Hit& hit, Enemy* target);
 /// Segment 0 is the head. The boss may be gone.
 void hitBossWithBullet(Level& level, const Hit& hit, int bossSegment);
 
+double distanceTwoPoints(float x1, float y1, float x2, float y2);
 /// Whether two points are at most that many cells apart.
 bool withinCells(const Level& level, Vec2 a, Vec2 b, float cells);
 /// The living mobs at most that many cells from a point, oldest first.

@@ -20,7 +20,7 @@ namespace {
 /// World units a second.
 constexpr float kShellSpeed = 6;
 
-/// A mob or a segment of the boss.
+/// A mob, a segment of the boss, or only a point.
 struct Target {
     Vec2 position;
     float dist;
@@ -57,6 +57,7 @@ void fireBulletCommon(Level& level, Block& tower, const Target& target, bool doI
 
     Object* bullet = doInstance ? &addBullet(level, tower, kind.flight, muzzle, target.position) : nullptr;
     Aim::point(tower.object(), tower.transform().position(), target.position);
+    tower.fireTarget = target.mob;
     tower.playAnimationAttack();
 
     const Hit hit{tower.color, tower.fireDamage, bullet, kind.bulletLingers};
@@ -86,6 +87,10 @@ void fireBulletCommon(Level& level, Block& tower, const Target& target, bool doI
 
 void fireBullet(Level& level, Block& tower, Enemy& mob, float dist, bool doInstance) {
     fireBulletCommon(level, tower, {.position = mob.transform().position(), .dist = dist, .mob = mob}, doInstance);
+}
+
+void fireBullet(Level& level, Block& tower, Vec2 fireTargetPosition, float dist) {
+    fireBulletCommon(level, tower, {.position = fireTargetPosition, .dist = dist}, true);
 }
 
 void fireBulletInBoss(Level& level, Block& tower, Vec2 fireTargetPosition, int bossSegment, float dist,

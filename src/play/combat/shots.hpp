@@ -13,6 +13,8 @@ class Level;
 
 /// Aims at where the mob stands now.
 void fireBullet(Level& level, Block& tower, Enemy& mob, float dist, bool doInstance);
+/// At a bare point: there is nothing to hit.
+void fireBullet(Level& level, Block& tower, Vec2 fireTargetPosition, float dist);
 void fireBulletInBoss(Level& level, Block& tower, Vec2 fireTargetPosition, int bossSegment, float dist,
                       bool doInstance);
 

@@ -17,6 +17,13 @@ namespace {
 
 constexpr float kVolleyGap = 0.3f;
 
+/// A segment of the boss that a tower can reach.
+struct PossibleSegmentsToFire {
+    Vec2 _bossElementPosition;
+    int _i;  ///< 0 is the head.
+    float _dist;
+};
+
 /// One firing of one tower: at mobs, then at the boss.
 class Firing {
 public:
@@ -39,26 +46,29 @@ public:
         const BossFight& fight = level_.boss();
         const Boss* boss = fight.onField();
         if (!boss) return;
-        std::vector<int> inRange;
-        for (int segment = 0; segment < boss->bossLength && segment <= boss->currentStep; ++segment)
-            if (withinCells(level_, position_, fight.pathPosition(boss->currentStep - segment), range_))
-                inRange.push_back(segment);
+        std::vector<PossibleSegmentsToFire> inRange;
+        for (int segment = 0; segment < boss->bossLength && segment <= boss->currentStep; ++segment) {
+            const Vec2 centre = fight.pathPosition(boss->currentStep - segment);
+            if (withinCells(level_, position_, centre, range_))
+                inRange.push_back({centre, segment, distance(position_, centre)});
+        }
 
         const IndexRange chosen = segmentsShot(kind_.segments, inRange.size(), level_.engine().random());
         for (std::size_t i = chosen.begin; i < chosen.end; ++i) {
-            const Vec2 aim = fight.pathPosition(boss->currentStep - inRange[i]);
-            fireBulletInBoss(level_, tower_, aim, inRange[i], distance(position_, aim), nextShowsBullet());
+            const PossibleSegmentsToFire& segment = inRange[i];
+            fireBulletInBoss(level_, tower_, segment._bossElementPosition, segment._i, segment._dist,
+                             nextShowsBullet());
         }
     }
 
 private:
     /// The rounds that are left follow one by one, for as long as tower and mob last.
-    void finishVolley(Enemy& lastShot, std::size_t roundsFired) const {
+    void finishVolley(Enemy& shootMob, std::size_t roundsFired) const {
         for (std::size_t round = roundsFired; round < kVolleyRounds; ++round) {
             tween::delayedCall(
                 tower_, static_cast<float>(round) * kVolleyGap,
-                [&level = level_, &tower = tower_, mob = Handle<Enemy>(lastShot), dist = distanceTo(lastShot)] {
-                    if (mob) fireBullet(level, tower, *mob, dist, true);
+                [&level = level_, &tower = tower_, mob = Handle<Enemy>(shootMob), shootMobDist = distanceTo(shootMob)] {
+                    if (mob) fireBullet(level, tower, *mob, shootMobDist, true);
                 });
         }
     }

@@ -27,8 +27,10 @@ JumpMove jumpMoveOn(const jumpBlocksOptions& options, int turn, bool opened) {
     return opened ? JumpMove::Close : JumpMove::Open;
 }
 
-void BgTile::SaveSorting() {
+void BgTile::SaveSorting(float _ymove) {
     savedSortOrder_ = object().sortingGroup()->sorting.order;
+    savedPosition_ = transform().position();
+    ymove_ = _ymove / 3;
 }
 
 void BgTile::DoOpen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "leveldata/level_setup_object.hpp"
@@ -35,10 +36,12 @@ public:
     /// True from the moment it rises until it has sunk.
     bool opened = false;
 
+    /// As in "back_2_-1".
+    std::string id() const { return "back_" + std::to_string(x) + "_" + std::to_string(y); }
     bool jumping() const { return jumpOptions != nullptr; }
 
-    /// Notes the sorting order to sink back to.
-    void SaveSorting();
+    /// Notes how it lies at rest, to sink back to. `_ymove` is the size of a cell.
+    void SaveSorting(float _ymove);
     void DoOpen();
     void DoClose();
     /// Follows the tile's schedule.
@@ -49,6 +52,9 @@ private:
     Level& level() const;
 
     int savedSortOrder_ = 0;
+    // Its place at rest and the height of its rise. Only noted: the animator does the moving.
+    Vec2 savedPosition_{0};
+    float ymove_ = 0;
 };
 
 enum class JumpMove { None, Open, Close };

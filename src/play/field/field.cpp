@@ -30,7 +30,7 @@ void Field::vacate(int id) {
 
 std::optional<gameFieldItem> Field::returnFieldById(int id) const {
     for (const gameFieldItem& cell : gameField_)
-        if (cell.statID == id) return cell;
+        if (cell.statID == id) return gameFieldItem{.x = cell.x, .y = cell.y, .statID = id};
     return std::nullopt;
 }
 

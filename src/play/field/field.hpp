@@ -61,7 +61,7 @@ public:
     /// Empties the cell that holds this occupant, if one does.
     void vacate(int id);
 
-    /// A copy of the first cell that holds this id.
+    /// Where this id first stands. The record has that cell's place and id, but not its `stat`.
     std::optional<gameFieldItem> returnFieldById(int id) const;
 
     /// A fresh occupant id: 1, 2, 3 and so on, wrapping to 0 before it would overflow.

@@ -6,8 +6,11 @@
 
 namespace qx {
 
-/// Where the field lies in the world. Cells touch, so their pitch is their size.
+/// Where the field lies in the world.
 struct FieldGeometry {
+    /// The gap between cells. They touch, so their pitch is their size.
+    static constexpr float fieldBlockDist = 0;
+
     /// Fits a field into what the camera at rest sees, with half a cell to spare on each side and a row above and
     /// below.
     static FieldGeometry fit(Vec2 cameraPosition, float camHalfHeight, float aspect, int columns, int rows);
@@ -30,7 +33,9 @@ struct FieldGeometry {
     float trayScale() const { return static_cast<float>(fieldNoLenX) / 6; }
 
     /// The centre of the cell in row i and column j, which may lie outside the grid.
-    Vec2 returnPosition(float i, float j) const { return origin() + fieldBlockSize * Vec2(j + 0.5f, 0.5f - i); }
+    Vec2 returnPosition(float i, float j) const {
+        return origin() + fieldBlockSize * Vec2(j + 0.5f, 0.5f - i) + fieldBlockDist * Vec2(j, -i);
+    }
     Vec2 returnPosition(int i, int j) const { return returnPosition(static_cast<float>(i), static_cast<float>(j)); }
     /// One cell higher than returnPosition.
     Vec2 returnPositionWithYOffcet(int i, int j) const { return returnPosition(i - 1, j); }

@@ -20,15 +20,14 @@ constexpr float kLatestRefresh = 0.5f;
 
 Tween slideMob(Enemy& mob, Vec2 to) {
     tween::complete(mob.transform());
-    return tween::move(mob.transform(), to, kShiftTime);
+    return mob.moveTo(to, kShiftTime);
 }
 
 void slideIntoCell(const Level& level, const gameFieldItem& cell) {
     const Vec2 centre = level.geometry().returnPosition(cell.y, cell.x);
-    if (cell.holdsMob()) {
-        Enemy& mob = *level.mobs().find(cell.statID);
-        mob.tik = 0;
-        slideMob(mob, centre);
+    if (Enemy* mob = level.mobs().at(cell.y, cell.x)) {
+        mob->tik = 0;
+        slideMob(*mob, centre);
     } else if (Block* block = level.blocks().at(cell.y, cell.x)) {
         block->DoShake(false);
         tween::complete(block->transform());

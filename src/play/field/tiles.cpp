@@ -13,7 +13,6 @@
 #include "play/level.hpp"
 #include "play/level_plan.hpp"
 #include "play/level_templates.hpp"
-#include "play/mobs/mobs.hpp"
 
 namespace qx {
 namespace {
@@ -54,6 +53,7 @@ BgTile& Tiles::createTile(int row, int column) const {
     BgTile& tile = *object.get<BgTile>();
     tile.x = column;
     tile.y = row;
+    object.name = tile.id();
     if (jumping)
         tile.jumpOptions = &*jump;
     else
@@ -81,14 +81,12 @@ void Tiles::OpenTile(const jumpBlocksOptions& jumpOptions, bool how) const {
     const int row = jumpOptions.y;
     const int column = jumpOptions.x;
     Field& field = level_.field();
-    const gameFieldItem& cell = field.at(row, column);
     if (how) {
-        if (cell.holdsMob()) level_.mobs().removeMob(level_.mobs().find(cell.statID), 0);
-        if (Block* block = level_.blocks().at(row, column)) level_.blocks().breakBlock(*block);
+        level_.blocks().crushCell(row, column);
         field.put(row, column, CellStat::Hole);
         level_.playSound(sound_id::kJump);
         level_.spawn(level_.templates().effects.bgJumpTileOpenEffect, level_.geometry().returnPosition(row, column));
-    } else if (cell.stat == CellStat::Hole) {
+    } else if (field.at(row, column).stat == CellStat::Hole) {
         // A tile that was down already may have something standing on it.
         field.clear(row, column);
     }

@@ -34,8 +34,19 @@ void Enemy::ScaleHp() {
     if (hpBar) hpBar->transform.localScale = kHpBarWorldScale / transform().localScale;
 }
 
+Tween Enemy::moveTo(Vec2 position, float duration) {
+    move_.kill();
+    move_ = tween::move(transform(), position, duration);
+    return move_;
+}
+
+void Enemy::walkTo(Vec2 position, float duration) {
+    ChangeAnimation(actor_animation::kWalk, duration);
+    moveTo(position, duration).ease(moveEase());
+}
+
 void Enemy::ChangeAnimation(std::string_view toWhat, float timeToStay) {
-    if (!animator_) return;
+    if (!isAnimatiable()) return;
     delayCallTween_.kill();
     delayCallDeathTween_.kill();
     const bool flinching = currentAnimation == actor_animation::kDeath;
@@ -59,7 +70,7 @@ void Enemy::strike() {
 }
 
 void Enemy::ChangeAnimationDeath() {
-    if (!animator_) return;
+    if (!isAnimatiable()) return;
     delayCallDeathTween_.kill();
     delayCallDeathTween_ = tween::delayedCall(*this, kFlinchTime, [this] { ChangeAnimationDeathBack(); });
     if (currentAnimation == actor_animation::kDeath) return;
@@ -70,7 +81,7 @@ void Enemy::ChangeAnimationDeath() {
 
 void Enemy::ChangeAnimationDeathBack() {
     currentAnimation = wasAnimation_;
-    if (animator_ && !currentAnimation.empty()) animator_->setTrigger(currentAnimation);
+    if (isAnimatiable() && !currentAnimation.empty()) animator_->setTrigger(currentAnimation);
 }
 
 }  // namespace qx

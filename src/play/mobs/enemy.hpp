@@ -57,6 +57,11 @@ public:
 
     /// Gives the health bar the same size on mobs of every size.
     void ScaleHp();
+    /// Ends the move before it, which could outlast this one and drag the mob back.
+    Tween moveTo(Vec2 position, float duration);
+    /// The same at the mob's own gait, walking for as long as it takes.
+    void walkTo(Vec2 position, float duration);
+
     /// With a positive `timeToStay` the mob returns to "Stay" after that long.
     void ChangeAnimation(std::string_view toWhat, float timeToStay = -1);
     void ChangeAnimationStay();
@@ -71,10 +76,13 @@ public:
     void onFrame(float deltaTime) override { tint_.fade(object(), deltaTime); }
 
 private:
+    bool isAnimatiable() const { return animator_ != nullptr; }
+
     float maxLife_ = 10;
     float life_ = 10;
     Animator* animator_ = nullptr;  ///< On the same object, if it has one.
     std::string wasAnimation_;      ///< The last one asked for; in a flinch, the one to go back to.
+    Tween move_;
     Tween delayCallTween_;
     Tween delayCallDeathTween_;
     DamageTint tint_{.damageFadeSpeed = 3};

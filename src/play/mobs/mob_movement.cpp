@@ -60,7 +60,7 @@ private:
         if (!hasWaited(mob_.moveRate)) return;
         mob_.tik = 0;
         mob_.moveHalf = false;
-        walk(pointBelowCentre(0.5f), drawMoveTime() / 2);
+        mob_.walkTo(pointBelowCentre(0.5f), drawMoveTime() / 2);
     }
 
     void breach() {
@@ -88,7 +88,7 @@ private:
         level_.field().move(row_, column_, row_ + 1, column_);
         mob_.ChangeAnimation(actor_animation::kWalk, time);
         tween::punchScale(mob_.transform(), Vec2(0.1f * geometry.savedScale), 0.35f, 1, 1);
-        tween::move(mob_.transform(), pointBelowCentre(0.45f), time / 3).ease(Ease::InBack);
+        mob_.moveTo(pointBelowCentre(0.45f), time / 3).ease(Ease::InBack);
         tween::move(mob_.transform(), pointBelowCentre(1), 2 * time / 3).ease(mob_.moveEase()).delay(time / 3);
     }
 
@@ -149,12 +149,7 @@ private:
 
     void stepTo(int row, int column) {
         level_.field().move(row_, column_, row, column);
-        walk(level_.geometry().returnPosition(row, column), drawMoveTime());
-    }
-
-    void walk(Vec2 to, float time) {
-        mob_.ChangeAnimation(actor_animation::kWalk, time);
-        tween::move(mob_.transform(), to, time).ease(mob_.moveEase());
+        mob_.walkTo(level_.geometry().returnPosition(row, column), drawMoveTime());
     }
 
     Vec2 pointBelowCentre(float rows) const {

@@ -63,8 +63,8 @@ void MobSpawner::walkIn(const enemiesSpawn& kind, int column) {
     // Of lower priority, so that it never takes a touch from a ball in the queue.
     if (level_.isBowling()) mob.object().add<Collider>(kMobBox).priority = -1;
 
-    mob.ChangeAnimation(actor_animation::kWalk, mob.moveRate);
-    tween::move(mob.transform(), geometry.returnPosition(0, column), mob.moveRate).ease(mob.moveEase());
+    mob.ScaleHp();
+    mob.walkTo(geometry.returnPosition(0, column), mob.moveRate);
     if (level_.tutorial().hurriesMobs()) {
         mob.moveRate *= kHurriedPace;
         mob.moveTime *= kHurriedPace;

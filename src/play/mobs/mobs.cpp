@@ -27,6 +27,11 @@ Enemy* Mobs::find(int id) const {
     return nullptr;
 }
 
+Enemy* Mobs::at(int row, int column) const {
+    const gameFieldItem& cell = level_.field().at(row, column);
+    return cell.holdsMob() ? find(cell.statID) : nullptr;
+}
+
 Enemy& Mobs::add(const enemiesSpawn& kind, int row, int column, Vec2 position) {
     Random& random = level_.engine().random();
     Object& object = level_.spawn(kind.enemy, position);
@@ -35,7 +40,6 @@ Enemy& Mobs::add(const enemiesSpawn& kind, int row, int column, Vec2 position) {
 
     Enemy& mob = *object.get<Enemy>();
     mob.id = level_.field().idCounter();
-    mob.ScaleHp();
     mob.moveRate += random.real(0, mob.moveRateRandom);
     mob.moveTime += random.real(0, mob.moveTimeRandom);
     mob.attackRate += random.real(0, mob.attackRateRandom);

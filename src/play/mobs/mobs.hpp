@@ -22,6 +22,8 @@ public:
 
     /// The living mob with that id in the grid, or null.
     Enemy* find(int id) const;
+    /// The mob in that cell, or null.
+    Enemy* at(int row, int column) const;
 
     /// Gives a cell to a new mob of that kind, with a size and pace of its own. Its picture starts at `position`.
     Enemy& add(const enemiesSpawn& kind, int row, int column, Vec2 position);

@@ -2,6 +2,12 @@
 
 namespace qx {
 
+/// A spawn time for one turn.
+struct spawnTimeOnTurnOptions {
+    int turn = 0;
+    int time = 0;
+};
+
 /// How quickly a level's mobs follow one another.
 struct SpawnPace {
     float enemiesSpawnTime = 3;  ///< Seconds to the first mob, and the interval that the level starts with.

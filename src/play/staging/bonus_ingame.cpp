@@ -12,10 +12,10 @@ namespace qx {
 void BonusIngame::SetupBonus(std::string_view bonus) {
     const bool granted = bonus != bonus_id::kNone;
     object().setActive(granted);
-    if (!granted) return;
 
-    if (const int picture = bonusPictureIndex(bonus); picture > 0)
+    if (const int picture = bonusPictureIndex(bonus); picture > 0 || !granted)
         prizeImage->sprite = prizeSprites.at(static_cast<std::size_t>(picture));
+    if (!granted) return;
     prizeText->setFont(GameManager::inst->levelManager->fontAsset);
     prizeText->setText(GameManager::inst->GetText(bonus));
 }

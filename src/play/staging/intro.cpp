@@ -32,9 +32,6 @@ constexpr float kQueueLead = 1.5f;
 
 constexpr float kParadeWidth = 5;
 constexpr float kParadeWidestSpacing = 2;
-constexpr std::size_t kLongestRank = 4;
-constexpr float kRankGap = 1.15f;
-constexpr float kTwoRankScale = 1.15f;
 
 void after(Level& level, float delay, std::function<void()> action) {
     tween::delayedCall(level, delay, std::move(action));
@@ -67,19 +64,16 @@ float parade(Level& level, Object& panel) {
     const std::vector<Template> kinds = mobKinds(level);
     const auto count = static_cast<float>(kinds.size());
     const float spacing = count * kParadeWidestSpacing > kParadeWidth ? kParadeWidth / count : kParadeWidestSpacing;
-    // So that no face is hidden, they shrink to the room they have, and a long parade stands in two ranks.
-    const bool twoRanks = kinds.size() > kLongestRank;
-    const float scale = std::min(level.geometry().savedScale * 1.1f, twoRanks ? kTwoRankScale : spacing);
     const auto lunger = static_cast<std::size_t>(level.engine().random().integer(0, 2));
 
     float addedTime = 0;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         Object& object = panel.instantiate(kinds[i]);
         const bool behind = i % 2 == 1;
-        const float y = behind ? level.engine().effectsRandom().real(1.8f, 2.2f) + (twoRanks ? kRankGap : 0) : 2;
+        const float y = behind ? level.engine().effectsRandom().real(1.8f, 2.2f) : 2;
         object.transform.localPosition = {spacing * (static_cast<float>(i) + (1 - count) / 2), y};
-        object.transform.localScale = Vec2(scale);
-        if (SortingGroup* group = object.sortingGroup()) group->sorting.order = behind ? 0 : 1;
+        object.transform.localScale = Vec2(level.geometry().savedScale * 1.1f);
+        object.sortingGroup()->sorting.order = behind ? 0 : 1;
         Enemy& mob = *object.get<Enemy>();
         if (mob.hpBar) mob.hpBar->setActive(false);
 
@@ -161,7 +155,7 @@ void showJumpTiles(Level& level, float start) {
     const float sinkAt = start + kJumpTileStep * static_cast<float>(tiles.size()) + 0.8f;
     float riseAt = start;
     for (const Handle<BgTile>& tile : tiles) {
-        tile->SaveSorting();
+        tile->SaveSorting(level.geometry().fieldBlockSize);
         riseAt += kJumpTileStep;
         tween::delayedCall(*tile, riseAt, [tile] { tile->DoOpen(); });
         if (!tile->jumpOptions->startPositionOpened) tween::delayedCall(*tile, sinkAt, [tile] { tile->DoClose(); });

@@ -64,6 +64,8 @@ Object& addMobHpBar(Object& mob, float headHeight) {
 
     Object& bar = mob.addChild("hpBar");
     bar.setActive(false);
+    // For the mobs that a dead boss leaves: about what Enemy::ScaleHp gives the others.
+    bar.transform.localScale = Vec2(0.55f);
     bar.transform.localPosition = {0, headHeight + 0.14f};
     addPicture(bar, "hp-frame", Vec2(0), kFillSize + 0.18f, 0.36f / 24);
     auto& control = bar.add<HpBarControll>();

@@ -132,8 +132,9 @@ void addTray(Object& bg, LevelScenery& scenery, const LevelWorld& world) {
     Object& body = tray.addChild("body");
     body.add<SortingGroup>(SortingLayer::Top, kTrayOrder);
     addCabinet(body, world);
-    for (int position = BlockQueue::kFirstColorSlot; position <= BlockQueue::kLastSlot; ++position)
-        box.cubes.at(static_cast<std::size_t>(position - BlockQueue::kFirstColorSlot)) = addSlot(body, position);
+    box.cube1 = addSlot(body, 2);
+    box.cube2 = addSlot(body, 3);
+    box.cube3 = addSlot(body, 4);
     addBoosterBox(tray, body, box);
     addDial(tray, body, box);
 

@@ -144,15 +144,13 @@ void dressSpark(Object& shot) {
     });
 }
 
-/// The shot stands high above the super tower; its bolt leaves from the orb.
+/// The bolt starts from a spark high above the super tower, which a short one feeds from the orb.
 void dressStorm(Object& shot) {
     constexpr float kDownToOrb = 0.41F;  // Of the way from the shot to the tower.
-    LineRenderer& bolt = addLightning(shot, "fx-beam-ice");
-    bolt.width = 0.28F;
-    shot.add<Aim>([&bolt](Vec2 tower, Vec2 target) {
-        const Vec2 orb = tower * kDownToOrb;
-        bolt.points = {orb, (orb + target) / 2.F, target};
-    });
+    addLightning(shot, "fx-beam-ice").width = 0.28F;
+    auto& feed = shot.addChild("feed").add<LineRenderer>(shot.engine().sprite("fx-beam-ice"), 0.22F);
+    Sparks(shot.addChild("spark")).glow(1.3F, kIce);
+    shot.add<Aim>([&feed](Vec2 tower, Vec2 /*target*/) { feed.points = {tower * kDownToOrb, Vec2(0)}; });
 }
 
 void blast(const Sparks& fx) {

@@ -75,5 +75,20 @@ TEST_F(Spawning, AMobThatIsRemovedTwiceCountsOnce) {
     EXPECT_EQ(level().mobs().enemiesKilled, 1);
 }
 
+TEST(HurriedMob, IsNotDraggedBackByTheWalkThatBroughtItIn) {
+    LevelFixture game;
+    Level& level = game.startQuiet();
+    level.tutorial().tutorialPhase = 4;
+    level.spawner().spawnMob();
+    Enemy& mob = *level.mobs().mobsArray.front();
+    mob.moveTime = 0.1f;
+    mob.moveTimeRandom = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        const float height = mob.transform().position().y;
+        game.step();
+        ASSERT_LT(mob.transform().position().y, height + 0.1f) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace qx
