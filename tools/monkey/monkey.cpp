@@ -113,9 +113,9 @@ const Monkey::Action& Monkey::chooseAction() {
 
 void Monkey::prepareLaunch() {
     driver_.engine().world().addChild("Watchdog").add<Watchdog>(driver_, tally_);
-    // Players have no debug buttons, and some of them switch saving off.
+    // Players have no debug buttons, which switch saving off or hold the slot machine for a thousand spins.
     for (Button* button : driver_.engine().canvas().object().findAll<Button>(Search::All))
-        if (button->name.starts_with("debug_")) button->object().setActive(false);
+        if (button->name.starts_with("debug_") || button->name == "DoTestSpins") button->object().setActive(false);
 }
 
 Vec2 Monkey::somewhere() {
