@@ -23,6 +23,8 @@ inline constexpr std::string_view kAll = "all";
 inline constexpr std::string_view kGray = "gray";
 
 inline constexpr std::array kPlain{kBlue, kRed, kGreen, kYellow, kPurple, kGrey};
+/// The colours that have a block, a strong block and a tower of their own.
+inline constexpr std::array kDrawn{kBlue, kRed, kGreen, kYellow, kPurple, kGrey, kBlack};
 }  // namespace color_id
 
 /// What a start block may ask for besides a colour.

@@ -25,7 +25,6 @@ using Buttons = std::vector<LevelSelectLevelButton*>;
 constexpr float kLowest = std::numeric_limits<float>::lowest();
 constexpr float kButtonsBelowTarget = 3;
 constexpr int kSecondLevel = 1;
-constexpr int kLevelBeforeFirstBoss = 4;
 
 /// What opening entries 1 to 7 tells of a new player.
 constexpr TrackedEvent kTutorialPassed[]{{"tutorial_pass", "level", "1"}, {"tutorial_pass", "level", "2"},
@@ -139,7 +138,7 @@ void scrollTo(LevelSelectScroll& map, float target, bool toTheFoot) {
 
 void showWhatIsReached(const LevelSelectScroll& map) {
     showIfPresent(map.tutorial, entry(kSecondLevel).locked);
-    showIfPresent(map.tutorialBoss, entry(kLevelBeforeFirstBoss).completed && !entry(kFirstBoss).completed);
+    showIfPresent(map.tutorialBoss, entry(kFirstBossOpensAfter).completed && !entry(kFirstBoss).completed);
     showIfPresent(map.shopBtn, entry(kFirstBoss).completed);
     showIfPresent(map.enabledPortal, !entry(kFirstLevelOfSecondMap).locked);
     showIfPresent(map.disabledPortal, entry(kFirstLevelOfSecondMap).locked);

@@ -23,7 +23,6 @@ public:
     void onFirstFrame() override { hear("first"); }
     void onFrame(float /*deltaTime*/) override { hear("frame"); }
     void onDisable() override { hear("disable"); }
-    void onDestroy() override { hear("destroy"); }
 
 private:
     void hear(std::string_view hook) {

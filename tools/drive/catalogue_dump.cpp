@@ -1,4 +1,4 @@
-#include "catalogue_dump.hpp"
+#include "drive/catalogue_dump.hpp"
 
 #include <cmath>
 

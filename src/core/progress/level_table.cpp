@@ -33,10 +33,8 @@ constexpr std::array<std::string_view, kLevelCount> kMapOrder{
 // clang-format on
 
 constexpr int kFirstFrostIndex = 61;
-constexpr int kFirstEmberIndex = 121;
+constexpr int kFirstEmberIndex = kFirstLevelOfSecondMap;
 
-// The first boss is the only one that cannot be passed by: "g2" opens nothing but it, and it opens the way on.
-constexpr int kFirstBossOpensAfter = 4;
 constexpr int kIndexAfterFirstBoss = 5;
 
 std::string_view templateOf(int index) {

@@ -8,6 +8,8 @@ namespace qx {
 
 inline constexpr int kLevelCount = 205;
 inline constexpr int kFirstBoss = 3;
+/// The first boss is the only one that cannot be passed by: this entry opens nothing but it, and it opens the way on.
+inline constexpr int kFirstBossOpensAfter = 4;
 inline constexpr int kFirstLevelOfSecondMap = 121;
 
 /// The level table of a new game: only the first entry is open.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "core/progress/records.hpp"
 #include "platform/graphics/sprite.hpp"

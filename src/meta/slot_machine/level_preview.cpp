@@ -31,7 +31,7 @@ void LevelPreview::show(const LevelSetupObject* record) const {
     if (record && record->_blocks)
         for (const std::string& color : *record->_blocks)
             if (color != color_id::kAll) colors.emplace_back(color);
-    showGroup(blocks, colors, kColors, blocksImages);
+    showGroup(blocks, colors, color_id::kDrawn, blocksImages);
 
     Names mobs;
     if (record && record->_enemies)

@@ -69,7 +69,7 @@ void Animator::onEnable() {
 }
 
 void Animator::onFrame(float deltaTime) {
-    const float step = (unscaled ? Engine::kStep : deltaTime) * speed;
+    const float step = unscaled ? Engine::kStep : deltaTime;
     if (!enabled || settled_ || step == 0) return;
     time_ += step;
     overlayTime_ += step;

@@ -19,7 +19,6 @@ public:
     /// While false, the parts keep the pose they have.
     bool enabled = true;
     bool unscaled = false;
-    float speed = 1;
     /// Starts looping clips at a random point, so that neighbours do not move in step.
     bool randomPhase = false;
 
@@ -31,7 +30,6 @@ public:
     /// Forgets the parameters and returns to the initial state.
     void rebind();
 
-    const AnimationSet& set() const { return set_; }
     bool hasState(std::string_view state) const;
     /// Empty while it rests.
     std::string_view state() const;

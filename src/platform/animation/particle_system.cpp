@@ -106,7 +106,7 @@ void ParticleSystem::draw(const DrawContext& context) {
         Vec2 scale = Vec2(settings.stretch, 1) * (particle.size * scaleAt(settings, t) / particle.sprite->size.x);
         if (settings.tumble != 0) scale.y *= std::cos(2 * kPi * settings.tumble * age + particle.rotation);
 
-        const Color tint = (color * particle.color * mix(kWhite, settings.endColor, t)).faded(opacityAt(settings, t));
+        const Color tint = (color * particle.color).faded(opacityAt(settings, t));
         drawSprite(context, particle.sprite, Affine::from(position, rotation, scale),
                    {.color = tint, .additive = settings.additive});
     }

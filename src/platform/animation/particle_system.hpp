@@ -46,7 +46,6 @@ struct ParticleSettings {
     float tumble = 0;           ///< Turns a second about its own x, as confetti does.
 
     std::vector<Color> colors;  ///< Each particle takes one; white if there are none.
-    Color endColor = kWhite;    ///< Multiplies in over its life.
     float fadeIn = 0;           ///< Fractions of its life.
     float fadeOut = 0.4F;
     bool additive = false;

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/handle.hpp"
-
 namespace qx {
 
 class Assets;

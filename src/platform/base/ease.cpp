@@ -29,15 +29,6 @@ float inBack(float t) {
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
-/// A fall and three bounces, each a quarter as high as the one before.
-float outBounce(float t) {
-    const float x = t * 2.75F;
-    if (x < 1) return x * x;
-    const float half = x < 2 ? 0.5F : x < 2.5F ? 0.25F : 0.125F;
-    const float fromTop = x - (3 - 3 * half);
-    return 1 - half * half + fromTop * fromTop;
-}
-
 float out(Curve in, float t) {
     return 1 - in(1 - t);
 }
@@ -64,7 +55,6 @@ float eased(Ease ease, float t) {
         case Ease::InOutCirc: return inOut(inCirc, t);
         case Ease::InBack: return inBack(t);
         case Ease::OutBack: return out(inBack, t);
-        case Ease::OutBounce: return outBounce(t);
         case Ease::Hold: return 0;
     }
     return t;

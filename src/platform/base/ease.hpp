@@ -16,7 +16,6 @@ enum class Ease {
     InOutCirc,
     InBack,
     OutBack,
-    OutBounce,
     Hold,  ///< Keeps the start value and jumps at the end.
 };
 

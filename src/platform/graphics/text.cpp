@@ -131,7 +131,7 @@ Vec2 TextLayout::balanceLines(float widest) {
 }
 
 void TextLayout::place(const Rect& box, Vec2 block) {
-    const Vec2 alignment(static_cast<float>(style_.align) / 2, 1 - static_cast<float>(style_.verticalAlign) / 2);
+    const Vec2 alignment(static_cast<float>(style_.align) / 2, 0.5F);
     bounds_.min = box.at(alignment) - block * size_ * alignment;
     bounds_.max = bounds_.min + block * size_;
 

@@ -14,7 +14,6 @@ class Font;
 struct Glyph;
 
 enum class Align { Left, Centre, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextStyle {
     float size = 48;  ///< Of the em, in the units of the box.
@@ -23,7 +22,6 @@ struct TextStyle {
     float outline = 0;  ///< How far the outline stands out from the letters, as a fraction of the size (up to 0.14).
     float drop = 0;     ///< The outline is repeated this much lower, as a fraction of the size.
     Align align = Align::Centre;
-    VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wrap = false;
     float lineSpacing = 1.15F;
 };

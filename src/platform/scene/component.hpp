@@ -64,9 +64,8 @@ public:
     virtual void onFocus(bool /*hasFocus*/) {}
     /// The application went to the background or came back.
     virtual void onPause(bool /*paused*/) {}
+    /// Also just before it is destroyed, but not when the whole engine is torn down.
     virtual void onDisable() {}
-    /// Only after onCreate, and not when the whole engine is torn down: what must always happen goes in the destructor.
-    virtual void onDestroy() {}
 
 private:
     friend class Scene;

@@ -21,7 +21,7 @@ void Scene::load(std::string_view name, const std::function<void()>& build) {
     loading_ = false;
 
     const std::size_t first = collected_.size();
-    collect(*root_, true);
+    collectShown(*root_);
     runHooks(first);
     broadcast([name](Component& component) { component.onSceneLoaded(name); });
 }
@@ -61,12 +61,6 @@ void Scene::removeDoomed() {
         if (!object) continue;
         object->setActive(false);
 
-        const std::size_t first = collected_.size();
-        collect(*object, false);
-        for (std::size_t k = first, end = collected_.size(); k < end; ++k)
-            if (collected_[k]->created_) collected_[k]->onDestroy();
-        collected_.resize(first);
-
         retireTree(*object);
         std::erase(object->parent_->children_, object);
         delete object;
@@ -77,7 +71,7 @@ void Scene::removeDoomed() {
 
 void Scene::broadcast(const std::function<void(Component&)>& call) {
     const std::size_t first = collected_.size();
-    collect(*root_, true);
+    collectShown(*root_);
     for (std::size_t i = first, end = collected_.size(); i < end; ++i)
         if (collected_[i]->enabled_) call(*collected_[i]);
     collected_.resize(first);
@@ -118,9 +112,9 @@ void Scene::doom(Object& object) {
 void Scene::refresh(Object& object) {
     const bool wasShown = object.activeInHierarchy_;
     const std::size_t first = collected_.size();
-    if (wasShown) collect(object, true);
+    if (wasShown) collectShown(object);
     updateActivity(object);
-    if (!wasShown) collect(object, true);
+    if (!wasShown) collectShown(object);
 
     if (loading_ || object.activeInHierarchy_ == wasShown)
         collected_.resize(first);
@@ -136,10 +130,10 @@ void Scene::updateActivity(Object& object) {
     for (Object* child : object.children_) updateActivity(*child);
 }
 
-void Scene::collect(Object& object, bool shownOnly) {
-    if (shownOnly && !object.activeInHierarchy_) return;
+void Scene::collectShown(Object& object) {
+    if (!object.activeInHierarchy_) return;
     for (const auto& component : object.components_) collected_.push_back(component.get());
-    for (Object* child : object.children_) collect(*child, shownOnly);
+    for (Object* child : object.children_) collectShown(*child);
 }
 
 void Scene::runHooks(std::size_t firstCollected) {

@@ -40,7 +40,7 @@ private:
     void refresh(Object& object);
 
     void updateActivity(Object& object);
-    void collect(Object& object, bool shownOnly);
+    void collectShown(Object& object);
     void runHooks(std::size_t firstCollected);
     void createIfShown(Component& component);
     void updateEnabled(Component& component);

@@ -10,7 +10,7 @@ namespace {
 
 /// Takes a value, read and written through two functions, to an end value.
 template <class Value, class Get, class Set>
-class PropertyMotion final : public Motion {
+class PropertyMotion final : public TweenMotion {
 public:
     PropertyMotion(Value to, Get get, Set set) : from_(to), to_(to), get_(std::move(get)), set_(std::move(set)) {}
 
@@ -25,27 +25,17 @@ private:
 };
 
 template <class Value, class Get, class Set>
-std::unique_ptr<Motion> property(Value to, Get get, Set set) {
+std::unique_ptr<TweenMotion> property(Value to, Get get, Set set) {
     return std::make_unique<PropertyMotion<Value, Get, Set>>(to, std::move(get), std::move(set));
 }
 
 template <class Value>
-std::unique_ptr<Motion> field(Value& value, Value to) {
+std::unique_ptr<TweenMotion> field(Value& value, Value to) {
     return property(
         to, [&value] { return value; }, [&value](Value next) { value = next; });
 }
 
-std::unique_ptr<Motion> worldAxis(Transform& transform, int axis, float to) {
-    const auto set = [&transform, axis](float next) {
-        Vec2 position = transform.position();
-        position[axis] = next;
-        transform.setPosition(position);
-    };
-    return property(
-        to, [&transform, axis] { return transform.position()[axis]; }, set);
-}
-
-class JumpMotion final : public Motion {
+class JumpMotion final : public TweenMotion {
 public:
     JumpMotion(Transform& transform, Vec2 to, float height) : transform_(transform), to_(to), height_(height) {}
 
@@ -63,7 +53,7 @@ private:
 
 /// Adds to a channel of a jolt an offset that visits the waypoints, from nothing back to nothing.
 template <class Value>
-class JoltMotion final : public Motion {
+class JoltMotion final : public TweenMotion {
 public:
     /// A `haste` below 1 makes the first legs quicker than the last.
     JoltMotion(Value& channel, std::vector<Value> waypoints, float haste)
@@ -95,7 +85,7 @@ float fadedOut(int turn, int turns) {
     return 1 - static_cast<float>(turn) / static_cast<float>(turns + 1);
 }
 
-std::unique_ptr<Motion> punch(Vec2& channel, Vec2 strength, float duration, int vibrato, float elasticity) {
+std::unique_ptr<TweenMotion> punch(Vec2& channel, Vec2 strength, float duration, int vibrato, float elasticity) {
     const int turns = turnCount(vibrato, duration);
     std::vector<Vec2> waypoints;
     waypoints.reserve(turns + 2);
@@ -106,7 +96,7 @@ std::unique_ptr<Motion> punch(Vec2& channel, Vec2 strength, float duration, int 
 
 /// `project` turns a jerk in the plane into the channel's kind of value.
 template <class Value, class Project>
-std::unique_ptr<Motion> shaking(Value& channel, const Shake& shake, Random& random, const Project& project) {
+std::unique_ptr<TweenMotion> shaking(Value& channel, const Shake& shake, Random& random, const Project& project) {
     const int turns = turnCount(shake.vibrato, shake.duration);
     std::vector<Value> waypoints;
     waypoints.reserve(turns + 2);
@@ -122,11 +112,11 @@ Tweener& tweenerOf(const Transform& transform) {
     return transform.object().engine().tweener();
 }
 
-Tween start(Transform& transform, float duration, std::unique_ptr<Motion> motion) {
+Tween start(Transform& transform, float duration, std::unique_ptr<TweenMotion> motion) {
     return tweenerOf(transform).start(transform.object(), &transform, duration, std::move(motion));
 }
 
-Tween start(Entity& entity, float duration, std::unique_ptr<Motion> motion) {
+Tween start(Entity& entity, float duration, std::unique_ptr<TweenMotion> motion) {
     return entity.engine().tweener().start(entity, &entity, duration, std::move(motion));
 }
 
@@ -138,11 +128,9 @@ Tween move(Transform& transform, Vec2 to, float duration) {
 }
 
 Tween moveX(Transform& transform, float to, float duration) {
-    return start(transform, duration, worldAxis(transform, 0, to));
-}
-
-Tween moveY(Transform& transform, float to, float duration) {
-    return start(transform, duration, worldAxis(transform, 1, to));
+    const auto get = [&transform] { return transform.position().x; };
+    const auto set = [&transform](float next) { transform.setPosition({next, transform.position().y}); };
+    return start(transform, duration, property(to, get, set));
 }
 
 Tween localMove(Transform& transform, Vec2 to, float duration) {

@@ -45,7 +45,6 @@ namespace tween {
 /// To a world position.
 Tween move(Transform& transform, Vec2 to, float duration);
 Tween moveX(Transform& transform, float to, float duration);
-Tween moveY(Transform& transform, float to, float duration);
 Tween localMove(Transform& transform, Vec2 to, float duration);
 Tween localMoveX(Transform& transform, float to, float duration);
 Tween localMoveY(Transform& transform, float to, float duration);

@@ -7,7 +7,7 @@
 
 namespace qx {
 
-Tween Tweener::start(Entity& owner, const void* target, float duration, std::unique_ptr<Motion> motion) {
+Tween Tweener::start(Entity& owner, const void* target, float duration, std::unique_ptr<TweenMotion> motion) {
     states_.push_back(std::make_unique<State>(
         State{++lastId_, owner, target, std::max(duration, 0.F), std::move(motion), time_.scaled, time_.unscaled}));
     return {*this, lastId_};

@@ -10,9 +10,9 @@ namespace qx {
 struct Time;
 
 /// What a tween does. It is called only while the tween's owner lives.
-class Motion {
+class TweenMotion {
 public:
-    virtual ~Motion() = default;
+    virtual ~TweenMotion() = default;
 
     /// When the delay ends.
     virtual void begin() {}
@@ -28,7 +28,7 @@ public:
     explicit Tweener(const Time& time) : time_(time) {}
 
     /// `target` is what it is filed under, if anything; a delayed call has no motion.
-    Tween start(Entity& owner, const void* target, float duration, std::unique_ptr<Motion> motion);
+    Tween start(Entity& owner, const void* target, float duration, std::unique_ptr<TweenMotion> motion);
 
     void kill(const void* target);
     void complete(const void* target);
@@ -45,7 +45,7 @@ private:
         Handle<Entity> owner;  ///< Absent once it has ended.
         const void* target;
         float duration;
-        std::unique_ptr<Motion> motion;
+        std::unique_ptr<TweenMotion> motion;
         double madeScaled;
         double madeUnscaled;
         float delay = 0;

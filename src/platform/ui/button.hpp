@@ -20,7 +20,6 @@ public:
 
     /// A button that is not interactable is greyed, and still shields what lies beneath it.
     void setInteractable(bool interactable);
-    bool interactable() const { return interactable_; }
     bool acceptsClicks() const { return interactable_ && onClick; }
 
     void onAttach() override;

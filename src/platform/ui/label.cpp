@@ -17,12 +17,6 @@ void Label::setFont(const Font* font) {
     stale_ = true;
 }
 
-void Label::setStyle(const TextStyle& style) {
-    style_ = style;
-    color = style.color;
-    stale_ = true;
-}
-
 const TextLayout& Label::layout() {
     const Rect box = transform().rect();
     if (stale_ || box.min != laidOutIn_.min || box.max != laidOutIn_.max) layout_.set(text_, *font_, style_, box);

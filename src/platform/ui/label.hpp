@@ -22,7 +22,6 @@ public:
     /// Null leaves the font as it is.
     void setFont(const Font* font);
     const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& style);
 
     /// Set on demand, so text that nobody looks at costs nothing.
     const TextLayout& layout();

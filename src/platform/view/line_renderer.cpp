@@ -4,13 +4,18 @@
 #include "platform/view/paint.hpp"
 
 namespace qx {
+namespace {
+
+constexpr float kShapesPerSecond = 18;
+
+}  // namespace
 
 void LineRenderer::draw(const DrawContext& context) {
     if (!sprite || points.size() < 2) return;
-    const Paint paint{.color = color, .additive = additive};
-    if (jitter == 0) return drawStrip(context, sprite, points, width, repeatLength, paint);
+    const Paint paint{.color = color};
+    if (jitter == 0) return drawStrip(context, sprite, points, width, 0, paint);
 
-    const auto shape = static_cast<std::uint64_t>(engine().time().scaled * flickerRate);
+    const auto shape = static_cast<std::uint64_t>(engine().time().scaled * kShapesPerSecond);
     Random random((static_cast<std::uint64_t>(std::abs(_rnd) * 1000) << 32) + shape);
     float side = random.value() < 0.5F ? -1 : 1;
     bolt_.assign(1, points.front());
@@ -25,7 +30,7 @@ void LineRenderer::draw(const DrawContext& context) {
         }
     }
     bolt_.back() = points.back();
-    drawStrip(context, sprite, bolt_, width, repeatLength, paint);
+    drawStrip(context, sprite, bolt_, width, 0, paint);
 }
 
 }  // namespace qx

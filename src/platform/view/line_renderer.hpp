@@ -7,7 +7,7 @@
 
 namespace qx {
 
-/// A ribbon through points in local space: a beam, a road, a river, or with `jitter` a lightning bolt.
+/// A ribbon through points in local space: a beam, or with `jitter` a lightning bolt.
 class LineRenderer : public Graphic {
 public:
     LineRenderer(Sprite picture, float lineWidth) : sprite(picture), width(lineWidth) {}
@@ -15,12 +15,9 @@ public:
     Sprite sprite;  ///< Its x runs along the line.
     float width;
     std::vector<Vec2> points;
-    float repeatLength = 0;  ///< How long one copy of the sprite is; 0 stretches one over the whole line.
-    bool additive = false;
 
     float jitter = 0;          ///< How far a bolt's kinks stray from the line; 0 for a smooth one.
     float kinkLength = 0.35F;  ///< The distance between kinks.
-    float flickerRate = 18;    ///< New shapes a second.
     float _rnd = 0;            ///< Chooses the bolt's shapes: lines with equal values kink alike.
 
     void draw(const DrawContext& context) override;

@@ -13,7 +13,7 @@ void SpriteRenderer::draw(const DrawContext& context) {
     if (!sprite) return;
     constexpr float kScale = 1 / kDesignUnitsPerWorldUnit;
     const Affine place{{flipX ? -kScale : kScale, 0}, {0, kScale}};
-    drawSprite(context, sprite, place, {.color = color, .flash = _Tint, .additive = additive});
+    drawSprite(context, sprite, place, {.color = color, .flash = _Tint});
 }
 
 void addCutOut(Object& object, Sprite drawing) {

@@ -14,7 +14,6 @@ public:
     /// The picture's colours move towards this one by its alpha: the flash of a hit. Outlines and shadows stay dark.
     Color _Tint = kClear;
     bool flipX = false;
-    bool additive = false;
 
     /// The size of the whole drawing in local units.
     Vec2 size() const;

@@ -8,30 +8,22 @@
 #include "play/level_templates.hpp"
 #include "scene/level/combat_templates.hpp"
 #include "scene/looks/block_looks.hpp"
+#include "scene/ui_kit/widgets.hpp"
 
 namespace qx {
 namespace {
 
-constexpr std::string_view kColors[]{color_id::kBlue,   color_id::kRed,  color_id::kGreen, color_id::kYellow,
-                                     color_id::kPurple, color_id::kGrey, color_id::kBlack};
-
-Object& addHidden(Object& block, std::string_view name) {
-    Object& part = block.addChild(name);
-    part.setActive(false);
-    return part;
-}
-
 /// What a block needs to stand on the field and be attacked there.
 void addWear(Block& block, Template chips) {
     Object& object = block.object();
-    Object& overlay = addHidden(object, "damage");
+    Object& overlay = kit::hidden(object.addChild("damage"));
     dressDamageOverlay(overlay, block.type);
     block.damageSprite = overlay.get<SpriteRenderer>();
     block.damageSprites = damageStages(object.engine());
     block.changeDamageEff = chips;
-    block.damageEff = addHidden(object, "sparks");
+    block.damageEff = kit::hidden(object.addChild("sparks"));
     dressDamageSparks(*block.damageEff);
-    block.effectShake = addHidden(object, "dust");
+    block.effectShake = kit::hidden(object.addChild("dust"));
     dressWobbleDust(*block.effectShake);
 }
 
@@ -39,10 +31,10 @@ void buildBlock(Object& object, std::string_view kind, std::string_view color, T
     object.add<SortingGroup>(SortingLayer::Blocks);
     Block& block = object.add<Block>(kind, color);
     dressBlock(object, kind, color);
-    block.effectTrail = addHidden(object, "trail");
+    block.effectTrail = kit::hidden(object.addChild("trail"));
     dressDragTrail(*block.effectTrail);
     if (kind == block_kind::kBall) {
-        block.blockLight = addHidden(object, "light");
+        block.blockLight = kit::hidden(object.addChild("light"));
         dressBallLight(*block.blockLight, color);
     } else if (kind != block_kind::kSpecial) {
         addWear(block, chips);
@@ -60,7 +52,7 @@ void addBlockTemplates(LevelTemplates& templates, Engine& engine) {
                              engine.makeTemplate(name, [=](Object& block) { buildBlock(block, kind, color, chips); })};
     };
 
-    for (const std::string_view color : kColors) {
+    for (const std::string_view color : color_id::kDrawn) {
         templates.avaliableBlocks.push_back(make(block_kind::kNormal, color));
         templates.avaliableBlocks_strong.push_back(make(block_kind::kStrong, color));
         templates.avaliableBlocks_tower.push_back(make(block_kind::kTower, color));

@@ -4,6 +4,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "play/mobs/hp_bar_controll.hpp"
+#include "scene/ui_kit/widgets.hpp"
 
 namespace qx {
 namespace {
@@ -14,10 +15,7 @@ constexpr Color kTrail = rgb(0xFFF1D0);
 
 /// Drawn over all that was added before it. `sliceScale` is local units to a unit of the drawing.
 Image& addPicture(Object& parent, std::string_view sprite, Vec2 centre, Vec2 size, float sliceScale = 1) {
-    Object& picture = parent.addChild(sprite);
-    picture.transform.localPosition = centre;
-    picture.transform.size = size;
-    Image& image = picture.add<Image>(parent.engine().sprite(sprite));
+    Image& image = kit::plate(parent, sprite, centre, size);
     image.borderScale = sliceScale;
     return image;
 }
@@ -35,8 +33,7 @@ void addCountdownView(Object& object, HpBarControll& control) {
     addPicture(view, "boss-bar-frame", {0.25f, 0}, {2.9f, 1.2f}, 1.2f / 72);
     addPicture(view, "boss-bar-clock", {-0.95f, 0.04f}, Vec2(1.55f));
 
-    Object& count = view.addChild("countText");
-    count.transform.localPosition = {0.55f, 0};
+    Object& count = kit::group(view, "countText", {0.55f, 0});
     count.add<Label>(TextStyle{.size = 0.8f, .outlineColor = rgb(0x5E1248), .outline = 0.12f, .drop = 0.06f});
     control.prepare = view;
     control.countText = count;
@@ -47,8 +44,7 @@ void addLifeView(Object& object, HpBarControll& control) {
     constexpr Vec2 kFillSize{HpBarControll::kMarkerTravel, 0.4f};
     const Vec2 middle = kLeftEnd + Vec2(kFillSize.x / 2, 0);
 
-    Object& view = object.addChild("bar");
-    view.transform.localPosition = -middle;
+    Object& view = kit::group(object, "bar", -middle);
     addPicture(view, "boss-bar-frame", middle, kFillSize + 0.4f, 0.8f / 72);
     control.bar = view;
     control.hpBarBack = addFill(view, "boss-bar-fill", kLeftEnd, kFillSize, kTrail);
@@ -62,11 +58,9 @@ Object& addMobHpBar(Object& mob, float headHeight) {
     constexpr Vec2 kFillSize{1.1f, 0.18f};
     const Vec2 leftEnd(-kFillSize.x / 2, 0);
 
-    Object& bar = mob.addChild("hpBar");
-    bar.setActive(false);
+    Object& bar = kit::hidden(kit::group(mob, "hpBar", {0, headHeight + 0.14f}));
     // For the mobs that a dead boss leaves: about what Enemy::ScaleHp gives the others.
     bar.transform.localScale = Vec2(0.55f);
-    bar.transform.localPosition = {0, headHeight + 0.14f};
     addPicture(bar, "hp-frame", Vec2(0), kFillSize + 0.18f, 0.36f / 24);
     auto& control = bar.add<HpBarControll>();
     control.hpBarBack = addFill(bar, "hp-fill", leftEnd, kFillSize, kTrail);

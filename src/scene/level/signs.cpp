@@ -1,7 +1,5 @@
 #include "scene/level/signs.hpp"
 
-#include "leveldata/ids.hpp"
-#include "platform/animation/animator.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/image.hpp"
@@ -11,7 +9,8 @@
 #include "scene/level/worlds.hpp"
 #include "scene/looks/bonus_pictures.hpp"
 #include "scene/looks/motion.hpp"
-#include "scene/ui_kit/style.hpp"
+#include "scene/looks/single_clip.hpp"
+#include "scene/ui_kit/widgets.hpp"
 
 namespace qx {
 namespace {
@@ -19,21 +18,13 @@ namespace {
 constexpr int kSignOrder = 300;
 
 Object& addSign(Object& level, std::string_view name, float height) {
-    Object& sign = level.addChild(name);
-    sign.transform.localPosition.y = height;
+    Object& sign = kit::group(level, name, {0, height});
     sign.add<SortingGroup>(SortingLayer::Top, kSignOrder);
     return sign;
 }
 
-Object& addBox(Object& sign, std::string_view name, float y, Vec2 size) {
-    Object& box = sign.addChild(name);
-    box.transform.localPosition.y = y;
-    box.transform.size = size;
-    return box;
-}
-
 Image& addImage(Object& sign, std::string_view drawing, float y, Vec2 size) {
-    Image& image = addBox(sign, drawing, y, size).add<Image>(sign.engine().sprite(drawing));
+    Image& image = kit::plate(sign, drawing, {0, y}, size);
     image.borderScale = looks::kUnit;
     return image;
 }
@@ -46,11 +37,10 @@ void addSunburst(Object& sign, float y, Color backdrop) {
         light.sorting.layer = SortingLayer::Background;
         return light.object();
     };
-    const auto turning = [] { return AnimationSet{{looks::Motion::loop("turn", 24).spin("", -360)}, "turn"}; };
     addLight("sign-backdrop", {10, 9}, backdrop.withAlpha(0.9f));
-    addLight("rays", Vec2(8), kit::kCream.faded(0.7f)).add<Animator>(sign.engine().shared("sign rays", turning));
+    addClip(addLight("rays", Vec2(8), kit::kCream.faded(0.7f)), looks::Motion::loop("sign rays", 24).spin("", -360));
     addLight("halo", Vec2(4.5f), kit::kCream.faded(0.8f));
-    addBox(sign, "sparkles", y, Vec2(0))
+    kit::group(sign, "sparkles", {0, y})
         .add<ParticleSystem>(ParticleSettings{.sprites = {sign.engine().sprite("twinkle")},
                                               .rate = 12,
                                               .loop = true,
@@ -73,7 +63,8 @@ Object& addTitlePanel(Object& level, const LevelWorld& world) {
     Object& front = panel.addChild("front");
     front.add<SortingGroup>(SortingLayer::Top);
     addImage(front, "ribbon", 0.62f, {5.8f, 1.45f});
-    addBox(front, "title", 0.82f, {3.9f, 0.9f}).add<Label>(kit::outlined(0.66f, kit::deepShade(kit::Hue::Red)));
+    kit::group(front, "title", {0, 0.82f}, {3.9f, 0.9f})
+        .add<Label>(kit::outlined(0.66f, kit::deepShade(kit::Hue::Red)));
     return panel;
 }
 
@@ -84,10 +75,10 @@ BonusIngame& addBonusBanner(Object& level, const LevelWorld& world) {
     addImage(sign, "panel", -0.85f, {5.4f, 2.3f}).borderScale = looks::kUnit * 0.62f;
 
     banner.prizeSprites = bonusPictures(level.engine());
-    Object& picture = addBox(sign, "picture", 1.1f, Vec2(0));
+    Object& picture = kit::group(sign, "picture", {0, 1.1f});
     picture.transform.localScale = Vec2(2.2f);
     banner.prizeImage = picture.add<SpriteRenderer>();
-    banner.prizeText = addBox(sign, "caption", -0.85f, {4.4f, 1.1f}).add<Label>(kit::onPaper(0.42f));
+    banner.prizeText = kit::group(sign, "caption", {0, -0.85f}, {4.4f, 1.1f}).add<Label>(kit::onPaper(0.42f));
     return banner;
 }
 

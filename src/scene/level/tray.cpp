@@ -15,7 +15,8 @@
 #include "scene/level/worlds.hpp"
 #include "scene/looks/effect_looks.hpp"
 #include "scene/looks/motion.hpp"
-#include "scene/ui_kit/style.hpp"
+#include "scene/looks/single_clip.hpp"
+#include "scene/ui_kit/widgets.hpp"
 
 // The tray's origin is the middle of its row of slots, and the field is six of its units wide.
 namespace qx {
@@ -37,8 +38,7 @@ float slotX(int position) {
 }
 
 Object& addAt(Object& parent, std::string_view name, Vec2 position, float scale = 1) {
-    Object& object = parent.addChild(name);
-    object.transform.localPosition = position;
+    Object& object = kit::group(parent, name, position);
     object.transform.localScale = Vec2(scale);
     return object;
 }
@@ -49,21 +49,15 @@ Object& addPicture(Object& parent, std::string_view drawing, Vec2 position, floa
     return object;
 }
 
-void addLoop(Object& object, std::string_view name, const Clip& clip) {
-    object.add<Animator>(object.engine().shared(name, [&] { return AnimationSet{{clip}, clip.name}; }));
-}
-
 void addCabinet(Object& body, const LevelWorld& world) {
     Object& cabinet = addAt(body, "cabinet", kCabinet.centre());
     cabinet.transform.size = kCabinet.size();
     cabinet.add<Image>(body.engine().sprite(world.drawing("tray-cabinet"))).borderScale = kUnit;
     addPicture(body, "tray-pipe", {1.73f, -0.68f});
     addPicture(body, "tray-chimney", {3.06f, 0.3f});
-    addLoop(addPicture(body, "tray-valve", {1.4f, -0.94f}, 0.85f), "valve",
-            Motion::loop("turn", 5).swing("", Rotation, 40));
-    addLoop(addPicture(body, "tray-gear", {-0.72f, -0.93f}, 0.78f), "big gear", Motion::loop("turn", 8).spin("", 360));
-    addLoop(addPicture(body, "tray-gear", {-1.12f, -0.96f}, 0.56f), "small gear",
-            Motion::loop("turn", 8).spin("", -360));
+    addClip(addPicture(body, "tray-valve", {1.4f, -0.94f}, 0.85f), Motion::loop("valve", 5).swing("", Rotation, 40));
+    addClip(addPicture(body, "tray-gear", {-0.72f, -0.93f}, 0.78f), Motion::loop("big gear", 8).spin("", 360));
+    addClip(addPicture(body, "tray-gear", {-1.12f, -0.96f}, 0.56f), Motion::loop("small gear", 8).spin("", -360));
     addPicture(body, world.drawing("tray-trim"), {-3.04f, 0.44f});
 }
 
@@ -93,7 +87,7 @@ void addBoosterBox(Object& tray, Object& body, IngameShopBtn& box) {
     addPicture(body, "tray-booster-box", centre);
     box.lockIcon = addPicture(body, "icon-lock", centre, 0.8f);
     box.shopIcon = addPicture(body, "icon-shop", centre, 0.95f);
-    addLoop(*box.shopIcon, "shop icon", Motion::loop("beckon", 1.6f).swing("", Scale, 0.04f));
+    addClip(*box.shopIcon, Motion::loop("shop icon", 1.6f).swing("", Scale, 0.04f));
     box.shopIcon->setActive(false);
 
     Object& count = addAt(tray, "count", centre + Vec2(0, -0.74f));

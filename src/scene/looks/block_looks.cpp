@@ -22,14 +22,6 @@ constexpr int kBehind = -1;
 constexpr int kCracks = 1;
 constexpr int kInFront = 2;
 
-std::string_view boosterDrawing(std::string_view booster) {
-    if (booster == booster_id::kLine) return "booster-line";
-    if (booster == booster_id::kStrongLine) return "booster-strong-line";
-    if (booster == booster_id::kSuperColor) return "booster-super-color";
-    if (booster == booster_id::kSuperTower) return "booster-super-tower";
-    return "booster-kill-all";
-}
-
 Color ballColor(std::string_view ball) {
     if (ball == ball_id::kRed) return palette::kOrange;
     if (ball == ball_id::kYellow) return palette::kYellow;
@@ -123,6 +115,14 @@ void dressBallLight(Object& light, std::string_view color) {
     wake.at({0, -0.3F}).over({0.5F, 0.2F}).puffs(36, 0.12F, 0.4F);
     if (color == ball_id::kRed) wake.over({0.5F, 0.4F}).flames(30, 0.45F);
     wake.over({0.7F, 0.5F}).twinkles(24, 0.3F, {ballColor(color)});
+}
+
+std::string_view boosterDrawing(std::string_view booster) {
+    if (booster == booster_id::kLine) return "booster-line";
+    if (booster == booster_id::kStrongLine) return "booster-strong-line";
+    if (booster == booster_id::kSuperColor) return "booster-super-color";
+    if (booster == booster_id::kSuperTower) return "booster-super-tower";
+    return "booster-kill-all";
 }
 
 std::vector<Sprite> boosterPictures(Engine& engine) {

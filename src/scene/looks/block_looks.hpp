@@ -14,6 +14,8 @@ class Object;
 /// towers and balls "Attack".
 void dressBlock(Object& block, std::string_view kind, std::string_view color);
 
+/// The name of a booster's sprite.
+std::string_view boosterDrawing(std::string_view booster);
 /// In inventory order.
 std::vector<Sprite> boosterPictures(Engine& engine);
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/animation/clip.hpp"
+#include "platform/view/paint.hpp"
 #include "play/mobs/actor_animation.hpp"
 
 namespace qx::looks {
 
 /// One design unit of a drawing, in cells.
-inline constexpr float kUnit = 1.F / 128;
+inline constexpr float kUnit = 1 / kDesignUnitsPerWorldUnit;
 
 /// How long merging blocks take to rush together.
 inline constexpr float kMergePull = 0.14F;

@@ -1,9 +1,7 @@
 #include "scene/looks/shot_looks.hpp"
 
 #include <algorithm>
-#include <string>
 
-#include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/view/line_renderer.hpp"
 #include "platform/view/sprite_renderer.hpp"
@@ -12,6 +10,7 @@
 #include "scene/balance.hpp"
 #include "scene/looks/motion.hpp"
 #include "scene/looks/palette.hpp"
+#include "scene/looks/single_clip.hpp"
 #include "scene/looks/sparks.hpp"
 
 namespace qx {
@@ -33,11 +32,6 @@ const balance::Tower& towerOf(std::string_view color) {
                          [color](const balance::Tower& tower) { return tower.color == color; });
 }
 
-void animate(Object& object, const Clip& clip) {
-    const auto make = [&clip] { return AnimationSet{.clips = {clip}, .initial = clip.name}; };
-    object.add<Animator>(object.engine().shared(clip.name, make));
-}
-
 void dressShell(Object& shot, std::string_view drawing, Color trail) {
     const Sparks wake = Sparks(shot).stream();
     wake.layer("fx-dot", {.burst = 60,
@@ -50,7 +44,7 @@ void dressShell(Object& shot, std::string_view drawing, Color trail) {
     ParticleSettings& smoke = Sparks(shot).puffs(4, 0.25F, 0.36F);
     smoke.trail = true;
     shot.addChild("shell").add<SpriteRenderer>(shot.engine().sprite(drawing));
-    animate(shot, Motion::loop("shell in flight", 0.6F).spin("shell", -360));
+    addClip(shot, Motion::loop("shell in flight", 0.6F).spin("shell", -360));
 }
 
 void dressDart(Object& shot) {
@@ -58,7 +52,7 @@ void dressDart(Object& shot) {
     dart.add<SpriteRenderer>(shot.engine().sprite("shot-dart"));
     shot.add<Aim>([&dart](Vec2, Vec2 target) { dart.transform.localRotation = angleOf(target) - 90; });
     // It stays for a moment after it has struck.
-    animate(shot, Motion::once("dart in flight", 0.3F).keys("dart", Opacity, {{0.16F, 1}, {0.26F, 0}}));
+    addClip(shot, Motion::once("dart in flight", 0.3F).keys("dart", Opacity, {{0.16F, 1}, {0.26F, 0}}));
 }
 
 void dressBeam(Object& shot) {
@@ -83,7 +77,7 @@ void dressBeam(Object& shot) {
     const float time = towerOf(color_id::kRed).fireRate;
     Motion burn = Motion::once("beam burning", time);
     burn.keys("", Opacity, {{0, 0.3F}, {0.06F, 1}, {time - 0.12F, 1}, {time, 0.2F}}).swing("beam", Opacity, -0.15F, 6);
-    animate(shot, burn.swing("source", Scale, 0.25F, 5).swing("tip", Scale, 0.2F, 6).spin("tip", 180));
+    addClip(shot, burn.swing("source", Scale, 0.25F, 5).swing("tip", Scale, 0.2F, 6).spin("tip", 180));
 }
 
 void dressVolley(Object& shot) {
@@ -127,7 +121,7 @@ LineRenderer& addLightning(Object& shot, std::string_view drawing) {
     auto& bolt = shot.add<LineRenderer>(shot.engine().sprite(drawing), 0.32F);
     bolt.jitter = 0.2F;
     bolt.kinkLength = 0.42F;
-    animate(shot, Motion::once("lightning", 0.42F)
+    addClip(shot, Motion::once("lightning", 0.42F)
                       .keys("", Opacity, {{0, 1}, {0.1F, 0.6F}, {0.16F, 1}, {0.3F, 0.9F}, {0.42F, 0}}));
     return bolt;
 }

@@ -4,10 +4,10 @@
 
 #include "meta/ingame_ui_star.hpp"
 #include "meta/map/level_select_level_button.hpp"
-#include "platform/animation/animator.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/button.hpp"
+#include "scene/looks/single_clip.hpp"
 #include "scene/map/map_templates.hpp"
 #include "scene/ui_kit/flourish.hpp"
 
@@ -20,57 +20,46 @@ constexpr Vec2 kButtonSize{200, 204};
 constexpr Vec2 kCapMiddle{0, 14};
 constexpr Vec2 kStarSpots[kMostStars]{{-60, -62}, {0, -76}, {60, -62}};
 
-Track swing(std::string part, Channel channel, float from, float to, float period) {
-    return {std::move(part), channel, {{0, from}, {period / 2, to}, {period, from}}};
-}
-
-void loop(Object& object, std::string_view name, Clip (*make)()) {
-    const auto set = [&] {
-        Clip clip = make();
-        clip.name = name;
-        clip.loop = true;
-        return AnimationSet{.clips = {clip}, .initial = clip.name};
-    };
-    object.add<Animator>(object.engine().shared(name, set)).unscaled = true;
-}
-
 Clip ripple() {
-    return {.length = 1.5F,
+    return {.name = "ripple",
+            .length = 1.5F,
+            .loop = true,
             .tracks = {{"level-ring", Channel::Scale, {{0, 0.78F}, {1.5F, 1.3F, Ease::OutQuad}}},
                        {"level-ring", Channel::Opacity, {{0, 0}, {0.2F, 1}, {1.5F, 0}}},
-                       swing("halo", Channel::Opacity, 0.4F, 1, 1.5F)}};
+                       thereAndBack("halo", Channel::Opacity, 0.4F, 1, 1.5F)}};
 }
 
 // A cut-out's parts move in units of 128 design units.
 
 Clip prowl() {
-    return {.length = 1.4F,
-            .tracks = {swing("head", Channel::Y, 0, 0.06F, 1.4F), swing("head", Channel::Rotation, -3, 3, 1.4F),
-                       swing("wings", Channel::ScaleX, 1.03F, 0.86F, 1.4F),
-                       swing("wings", Channel::ScaleY, 0.96F, 1.08F, 1.4F)}};
+    return {.name = "prowl",
+            .length = 1.4F,
+            .loop = true,
+            .tracks = {thereAndBack("head", Channel::Y, 0, 0.06F, 1.4F),
+                       thereAndBack("head", Channel::Rotation, -3, 3, 1.4F),
+                       thereAndBack("wings", Channel::ScaleX, 1.03F, 0.86F, 1.4F),
+                       thereAndBack("wings", Channel::ScaleY, 0.96F, 1.08F, 1.4F)}};
 }
 
 Clip doze() {
-    return {.length = 3,
-            .tracks = {swing("head", Channel::Y, -0.1F, -0.05F, 3),
-                       swing("head", Channel::Rotation, 9, 6, 3),
-                       swing("wings", Channel::Scale, 1, 1.04F, 3),
+    return {.name = "doze",
+            .length = 3,
+            .loop = true,
+            .tracks = {thereAndBack("head", Channel::Y, -0.1F, -0.05F, 3),
+                       thereAndBack("head", Channel::Rotation, 9, 6, 3),
+                       thereAndBack("wings", Channel::Scale, 1, 1.04F, 3),
                        {"snore", Channel::Y, {{0, 0}, {3, 60, Ease::OutQuad}}},
                        {"snore", Channel::Scale, {{0, 0.4F}, {3, 1.2F, Ease::OutQuad}}},
                        {"snore", Channel::Opacity, {{0, 0}, {0.5F, 1}, {2, 1}, {3, 0}}}}};
 }
 
-Object& hidden(Object& object) {
-    object.setActive(false);
-    return object;
-}
-
 Object& addStar(Object& parent, int index) {
-    Object& star = hidden(kit::picture(parent, "map-star-empty", kStarSpots[index], index == 1 ? 80 : 70).object());
+    Object& star =
+        kit::hidden(kit::picture(parent, "map-star-empty", kStarSpots[index], index == 1 ? 80 : 70).object());
     star.transform.localRotation = static_cast<float>(1 - index) * 14;
     auto& widget = star.add<IngameUiStar>();
     widget.starNo = index + 1;
-    widget.addEffect = hidden(star.addChild("addEffect"));
+    widget.addEffect = kit::hidden(star.addChild("addEffect"));
     widget.addEffect->add<ParticleSystem>(
         ParticleSettings{.sprites = {parent.engine().sprite("map-star"), parent.engine().sprite("glint")},
                          .burst = 12,
@@ -92,22 +81,22 @@ void dressLevel(Object& object, MapButton& button, bool bowling) {
     button.starSprites = {engine.sprite("map-star-empty"), engine.sprite("map-star")};
     object.add<Image>(button.buttonSprites[MapButton::kLocked]).preserveAspect = true;
 
-    Object& inviting = hidden(kit::group(object, "inviting", {0, -2}));
+    Object& inviting = kit::hidden(kit::group(object, "inviting", {0, -2}));
     Image& halo = kit::picture(inviting, "level-ring", {}, 218);
     halo.color = kit::kGold;
     halo.object().name = "halo";
     kit::picture(inviting, "level-ring");
-    loop(inviting, "ripple", ripple);
+    addClip(inviting, ripple()).unscaled = true;
     button.chestPts[MapButton::kInviting] = inviting;
 
     if (bowling) {
         kit::picture(object, "bowling-pins", {0, 92}, 150);
         kit::picture(object, "bowling-ball", {84, 40}, 72);
-        button.chestPts[MapButton::kWon] = hidden(kit::twinkles(object, {0, 30}, {220, 200}, 7));
+        button.chestPts[MapButton::kWon] = kit::hidden(kit::twinkles(object, {0, 30}, {220, 200}, 7));
     }
     const Vec2 middle = kCapMiddle - Vec2(0, bowling ? 10 : 0);
     const TextStyle digits = kit::outlined(bowling ? 62 : 72, bowling ? kit::kInk : rgb(0x1A1240));
-    button.levelTxt = hidden(kit::label(object, "", digits, middle + Vec2(0, 3), {114, 100}).object());
+    button.levelTxt = kit::hidden(kit::label(object, "", digits, middle + Vec2(0, 3), {114, 100}).object());
     button.lockObj = kit::picture(object, "map-lock", middle + Vec2(0, 8), 77).object();
     button.lockUnlock = lockBreakTemplate(engine);
     for (int i = 0; i < kMostStars; ++i) button.stars[i] = addStar(object, i);
@@ -118,13 +107,13 @@ void dressBoss(Object& object, MapButton& button) {
     button.buttonSprites = {engine.sprite("chest-locked"), engine.sprite("chest-won"), engine.sprite("chest-ready")};
     button.chestClosed = kit::picture(object, "chest-locked").object();
 
-    Object& waiting = hidden(kit::picture(object, "chest-ready").object());
+    Object& waiting = kit::hidden(kit::picture(object, "chest-ready").object());
     kit::plate(waiting, "boss-banner", {0, -98}, {210, 72});
     kit::text(waiting, "map_boss", kit::outlined(40, rgb(0x5E1248)), {0, -93}, {140, 50});
     button.chestOpened = waiting;
 
     button.lockObj = kit::picture(object, "map-lock", {0, -26}, 62).object();
-    button.chestPts[MapButton::kWon] = hidden(kit::twinkles(object, {0, 20}, {150, 90}, 1.5F));
+    button.chestPts[MapButton::kWon] = kit::hidden(kit::twinkles(object, {0, 20}, {150, 90}, 1.5F));
     kit::tooltip(object);
 }
 
@@ -144,10 +133,10 @@ Object& addLevelButton(Object& parent, MetaScreens& screens, int idNo, const Lev
 }
 
 Object& addBossMarker(Object& parent, bool awake) {
-    Object& marker = hidden(kit::group(parent, awake ? "bossFront" : "bossBack"));
+    Object& marker = kit::hidden(kit::group(parent, awake ? "bossFront" : "bossBack"));
     kit::cutOut(marker, awake ? "dragon-awake" : "dragon-asleep", {0, awake ? 100 : 88});
     if (!awake) kit::picture(marker, "snore", {84, 150});
-    loop(marker, awake ? "prowl" : "doze", awake ? prowl : doze);
+    addClip(marker, awake ? prowl() : doze()).unscaled = true;
     return marker;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "meta/map/bonus_coin.hpp"
-#include "platform/animation/animator.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
+#include "scene/looks/single_clip.hpp"
 #include "scene/ui_kit/widgets.hpp"
 
 namespace qx {
@@ -19,8 +19,8 @@ std::string coinName(int index) {
     return "coin" + std::to_string(index);
 }
 
-AnimationSet coinsFalling() {
-    Clip fall{.name = "fall", .length = 2.6F};
+Clip coinsFalling() {
+    Clip fall{.name = "coins falling", .length = 2.6F};
     for (int i = 0; i < kMostCoins; ++i) {
         // Each has come to rest by the time that a pile ending with it may be picked.
         const float lands = 0.2F + 0.16F * static_cast<float>(i);
@@ -34,14 +34,14 @@ AnimationSet coinsFalling() {
         fall.tracks.push_back({coinName(i), Channel::Opacity, {{start, 0}, {start + 0.08F, 1}}});
         fall.tracks.push_back({coinName(i), Channel::ScaleX, {{start, 1}, {lands - 0.1F, 0.2F}, {lands, 1}}});
     }
-    return {.clips = {fall}, .initial = fall.name};
+    return fall;
 }
 
 constexpr float kLockBursts = 0.4F;
 
-AnimationSet lockBreaking() {
+Clip lockBreaking() {
     constexpr float kGone = 1.05F;
-    Clip clip{.name = "break", .length = kGone};
+    Clip clip{.name = "lock breaking", .length = kGone};
     clip.tracks.push_back({"map-lock",
                            Channel::Rotation,
                            {{0, 0}, {0.07F, 10}, {0.15F, -13}, {0.23F, 16}, {0.31F, -18}, {kLockBursts, 0}}});
@@ -55,7 +55,7 @@ AnimationSet lockBreaking() {
         clip.tracks.push_back({part, Channel::Rotation, {{kLockBursts, 0}, {kGone, side * -150, Ease::Linear}}});
         clip.tracks.push_back({part, Channel::Opacity, {{0.8F, 1}, {kGone, 0}}});
     }
-    return {.clips = {clip}, .initial = clip.name};
+    return clip;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ Template coinDropTemplate(Engine& engine, MetaScreens& screens) {
             coin.name = coinName(i);
             pile.coins.emplace_back(coin);
         }
-        coins.add<Animator>(drop.engine().shared("coinsFalling", coinsFalling)).unscaled = true;
+        addClip(coins, coinsFalling()).unscaled = true;
     });
 }
 
@@ -91,7 +91,7 @@ Template lockBreakTemplate(Engine& engine) {
     return engine.makeTemplate("lockUnlock", [](Object& effect) {
         Engine& engine = effect.engine();
         kit::cutOut(effect, "map-lock", {}, 0.8F).name = "lock";
-        effect.add<Animator>(engine.shared("lockBreaking", lockBreaking)).unscaled = true;
+        addClip(effect, lockBreaking()).unscaled = true;
 
         ParticleSettings sparks{.sprites = {engine.sprite("glint"), engine.sprite("glint"), engine.sprite("map-star")},
                                 .delay = kLockBursts,

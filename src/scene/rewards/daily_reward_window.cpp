@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "ads/after_ads.hpp"
 #include "meta/daily_reward.hpp"
@@ -30,9 +29,7 @@ void addPrize(Object& tile, const DayPrize& reward) {
     Object& prize = group(tile, "prize", {0, 8});
     if (reward.booster.empty()) return addGold(prize, reward.gold, {});
 
-    const auto& boosters = booster_id::kEvery;
-    const auto index = std::find(boosters.begin(), boosters.end(), reward.booster) - boosters.begin();
-    picture(prize, boosterPictures(tile.engine())[static_cast<std::size_t>(index)]->name, {}, 150);
+    picture(prize, boosterDrawing(reward.booster), {}, 150);
     if (reward.gold > 0) addGold(prize, reward.gold, {60, -36});
 }
 

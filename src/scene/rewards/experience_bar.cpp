@@ -51,19 +51,7 @@ LevelUpBar& addExperienceBar(Object& parent, Vec2 at, float scale) {
 
     bar.plusT = label(front, {}, outlined(60, kInk, rgb(0x9AF7E6)), {left + length / 2, -76}, {240, 76}).object();
     bar.plusT->transform.localScale = Vec2(0);
-    bar.pt =
-        group(medal, "levelUp")
-            .add<ParticleSystem>(ParticleSettings{.sprites = {engine.sprite("icon-star"), engine.sprite("twinkle")},
-                                                  .burst = 22,
-                                                  .playOnEnable = false,
-                                                  .life = {0.7F, 1.2F},
-                                                  .radius = 50,
-                                                  .speed = {250, 700},
-                                                  .drag = 3,
-                                                  .gravity = {0, -400},
-                                                  .size = {30, 58},
-                                                  .endScale = 0.3F,
-                                                  .spin = {-240, 240}});
+    bar.pt = group(medal, "levelUp").add<ParticleSystem>(starBurst(engine));
     return bar;
 }
 

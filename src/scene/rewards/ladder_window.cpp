@@ -84,20 +84,6 @@ void addOutline(Object& ground, int no) {
     picture(outline, paysGold(no) ? "coin" : "icon-gift", {kRewardAt.x, 0}, 124).color.a = 0.75F;
 }
 
-ParticleSettings starBurst(Engine& engine) {
-    return {.sprites = {engine.sprite("icon-star"), engine.sprite("twinkle")},
-            .burst = 18,
-            .playOnEnable = false,
-            .life = {0.6F, 1.1F},
-            .radius = 60,
-            .speed = {250, 650},
-            .drag = 3,
-            .gravity = {0, -400},
-            .size = {34, 62},
-            .endScale = 0.3F,
-            .spin = {-240, 240}};
-}
-
 LevelUpCube& addCube(Object& content, Ui& ui, int no) {
     Object& rung = group(content, "rung", placeOf(no) - Vec2(0, kHeight), kRungRectangle);
     rung.drawBounds = Rect::around({}, {1400, 1400});

@@ -15,10 +15,10 @@ using namespace kit;
 constexpr Vec2 kRowSize{806, 228};
 constexpr float kRowPitch = 242;
 
-Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Sprite drawing, Vec2 at) {
+Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Vec2 at) {
     plate(page, "plate-white", at - Vec2(0, 7), kRowSize + 6.F).color = rgb(0xDFB880);
     Object& card = plate(page, "plate-white", at, kRowSize).object();
-    Object& icon = picture(card, drawing->name, {-310, 6}, 166).object();
+    Object& icon = picture(card, boosterDrawing(booster), {-310, 6}, 166).object();
 
     Shop::Row row;
     Object& badge = picture(icon, "round-blue", {50, -62}, 72).object();
@@ -50,10 +50,8 @@ void buildShopWindow(Object& root, Ui& ui) {
         window(root, {.titleId = "shop", .ribbon = Ribbon::Red, .size = {990, 1510}, .at = {0, -110}, .close = back});
     shop.backBt = page.child(back.name);
 
-    const std::vector<Sprite> pictures = boosterPictures(root.engine());
     for (std::size_t i = 0; i < shop.items.size(); ++i)
-        shop.items[i] =
-            addRow(page, shop, booster_id::kEvery[i], pictures[i], {0, 446 - kRowPitch * static_cast<float>(i)});
+        shop.items[i] = addRow(page, shop, booster_id::kEvery[i], {0, 446 - kRowPitch * static_cast<float>(i)});
 }
 
 }  // namespace qx

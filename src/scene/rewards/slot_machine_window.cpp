@@ -189,7 +189,7 @@ void addPreview(Object& page, SlotMachine& machine) {
     // Two levels spell their grey "gray", which has no picture of its own; this is the one it then keeps.
     preview.blocks = addPreviewRow(card, "spin_blocks", 28, "block-grey", 84);
     preview.enemies = addPreviewRow(card, "spin_monsters", -70, "mob-01-radish", 104);
-    for (const std::string_view color : LevelPreview::kColors)
+    for (const std::string_view color : color_id::kDrawn)
         preview.blocksImages.push_back(engine.sprite("block-" + std::string(color)));
     preview.enemiesImages = mobPictures(engine);
 

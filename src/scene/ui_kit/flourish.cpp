@@ -2,27 +2,25 @@
 
 #include <string>
 
-#include "platform/animation/animator.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scene/looks/single_clip.hpp"
 
 namespace qx::kit {
 namespace {
 
 /// Plays one clip whenever the object is shown. Objects that ask for the same kind and values share the clip.
 Object& animate(Object& object, std::string_view kind, Vec2 values, Clip clip) {
-    clip.name = kind;
-    const std::string key = std::string(kind) + ' ' + std::to_string(values.x) + ' ' + std::to_string(values.y);
-    auto& animator = object.add<Animator>(
-        object.engine().shared(key, [&clip] { return AnimationSet{.clips = {clip}, .initial = clip.name}; }));
+    clip.name = std::string(kind) + ' ' + std::to_string(values.x) + ' ' + std::to_string(values.y);
+    Animator& animator = addClip(object, clip);
     animator.unscaled = true;
     animator.randomPhase = true;
     return object;
 }
 
 Clip swing(Channel channel, float from, float to, float period) {
-    return {.length = period, .loop = true, .tracks = {{"", channel, {{0, from}, {period / 2, to}, {period, from}}}}};
+    return {.length = period, .loop = true, .tracks = {thereAndBack("", channel, from, to, period)}};
 }
 
 ParticleSettings confettiLook(Engine& engine) {
@@ -124,6 +122,20 @@ Object& confetti(Object& parent, Vec2 from) {
     falling.speed = {150, 280};
     group(object, "falling", {0, screen.y / 2 + 30}).add<ParticleSystem>(falling);
     return object;
+}
+
+ParticleSettings starBurst(Engine& engine) {
+    return {.sprites = {engine.sprite("icon-star"), engine.sprite("twinkle")},
+            .burst = 18,
+            .playOnEnable = false,
+            .life = {0.6F, 1.1F},
+            .radius = 60,
+            .speed = {250, 650},
+            .drag = 3,
+            .gravity = {0, -400},
+            .size = {34, 62},
+            .endScale = 0.3F,
+            .spin = {-240, 240}};
 }
 
 Object& tappingHand(Object& parent, Vec2 at) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/animation/particle_system.hpp"
 #include "scene/ui_kit/widgets.hpp"
 
 /// Motion and light that keep a window alive. None of it stops for a pause or a change of screen.
@@ -24,6 +25,8 @@ Object& sunburst(Object& parent, Vec2 at, float size, Color color = kSunlight);
 Object& twinkles(Object& parent, Vec2 at, Vec2 area, float perSecond = 3);
 /// One throw of confetti whenever it is shown, and then a light fall from the top of the screen.
 Object& confetti(Object& parent, Vec2 from);
+/// Stars that fly apart when their particle system is played.
+ParticleSettings starBurst(Engine& engine);
 /// A hand that keeps tapping at a point.
 Object& tappingHand(Object& parent, Vec2 at);
 

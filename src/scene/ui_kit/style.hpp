@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "platform/graphics/text.hpp"
 
 /// The colours and type that all windows share.

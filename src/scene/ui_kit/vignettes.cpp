@@ -7,6 +7,7 @@
 #include "platform/engine.hpp"
 #include "platform/view/paint.hpp"
 #include "scene/looks/mob_looks.hpp"
+#include "scene/looks/single_clip.hpp"
 #include "scene/ui_kit/flourish.hpp"
 
 namespace qx::vignette {
@@ -23,18 +24,16 @@ private:
     std::string state_;
 };
 
-AnimationSet heroClips() {
-    const auto there = [](const char* part, Channel channel, float from, float to, float lag = 0) {
-        return Track{part, channel, {{0, from}, {0.9F, to}, {1.8F, from}}, lag};
-    };
-    return {
-        .clips = {{.name = "wave",
-                   .length = 1.8F,
-                   .loop = true,
-                   .tracks = {there("body", Channel::ScaleY, 1, 1.025F), there("head", Channel::Y, 0, 0.05F, 0.08F),
-                              there("head", Channel::Rotation, 3, -3), there("tail", Channel::Rotation, 7, -7, 0.2F),
-                              there("arm", Channel::Rotation, -7, 5)}}},
-        .initial = "wave"};
+Clip waving() {
+    constexpr float kPeriod = 1.8F;
+    return {.name = "hero waving",
+            .length = kPeriod,
+            .loop = true,
+            .tracks = {thereAndBack("body", Channel::ScaleY, 1, 1.025F, kPeriod),
+                       thereAndBack("head", Channel::Y, 0, 0.05F, kPeriod, 0.08F),
+                       thereAndBack("head", Channel::Rotation, 3, -3, kPeriod),
+                       thereAndBack("tail", Channel::Rotation, 7, -7, kPeriod, 0.2F),
+                       thereAndBack("arm", Channel::Rotation, -7, 5, kPeriod)}};
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ Object& dizzyMob(Object& parent, std::string_view sprite, Vec2 at, float size) {
 
 Object& hero(Object& parent, Vec2 at, float scale) {
     Object& figure = kit::cutOut(parent, "hero", at, scale);
-    figure.add<Animator>(parent.engine().shared("hero", heroClips));
+    addClip(figure, waving());
     return figure;
 }
 

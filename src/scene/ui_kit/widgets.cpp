@@ -30,6 +30,11 @@ Object& group(Object& parent, std::string_view name, Vec2 at, Vec2 size) {
     return object;
 }
 
+Object& hidden(Object& object) {
+    object.setActive(false);
+    return object;
+}
+
 Object& pinned(Object& parent, std::string_view name, Vec2 point, Vec2 offset) {
     return parent.addChild(name).transform.anchor(point, offset).object();
 }

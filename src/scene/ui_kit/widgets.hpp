@@ -57,5 +57,7 @@ Object& roundButton(Object& parent, Action action, Hue hue, std::string_view gly
 
 /// Pressing the object shows the shared speech bubble.
 void tooltip(Object& object, std::string_view textId = {});
+/// Hides an object that has just been added, and returns it.
+Object& hidden(Object& object);
 
 }  // namespace qx::kit

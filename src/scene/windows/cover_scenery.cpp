@@ -1,7 +1,7 @@
-#include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
 #include "scene/looks/boss_looks.hpp"
+#include "scene/looks/single_clip.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/vignettes.hpp"
 #include "scene/windows/windows.hpp"
@@ -59,20 +59,18 @@ void addBoss(Object& land) {
         if (Object* shadow = part->descendant("shadow")) shadow->setActive(false);
 }
 
-AnimationSet shotClips() {
+Clip firing() {
     const auto fly = [](Channel channel, float to) {
         return Track{"shot-shell", channel, {{0.2F, 0}, {0.6F, to, Ease::Linear}}};
     };
-    return {
-        .clips = {{.name = "fire",
-                   .length = 1.7F,
-                   .loop = true,
-                   .tracks = {fly(Channel::X, 130),
-                              fly(Channel::Y, 110),
-                              {"shot-shell", Channel::Opacity, {{0, 0}, {0.2F, 1, Ease::Hold}, {0.6F, 0, Ease::Hold}}},
-                              {"hit-burst", Channel::Scale, {{0.6F, 0}, {0.7F, 1, Ease::OutBack}, {0.95F, 0}}},
-                              {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18F, 0.88F}, {0.26F, 1.08F}, {0.5F, 1}}}}}},
-        .initial = "fire"};
+    return {.name = "cannon firing",
+            .length = 1.7F,
+            .loop = true,
+            .tracks = {fly(Channel::X, 130),
+                       fly(Channel::Y, 110),
+                       {"shot-shell", Channel::Opacity, {{0, 0}, {0.2F, 1, Ease::Hold}, {0.6F, 0, Ease::Hold}}},
+                       {"hit-burst", Channel::Scale, {{0.6F, 0}, {0.7F, 1, Ease::OutBack}, {0.95F, 0}}},
+                       {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18F, 0.88F}, {0.26F, 1.08F}, {0.5F, 1}}}}};
 }
 
 /// A tower that keeps firing at the first of the mobs.
@@ -81,7 +79,7 @@ void addCannon(Object& land, Vec2 at) {
     picture(cannon, "shot-shell", {20, 70}, 130);
     picture(cannon, "tower-blue", {0, -90}, 210).transform().pivot = {0.5F, 0.08F};
     picture(cannon, "hit-burst", {150, 180}, 130);
-    cannon.add<Animator>(land.engine().shared("coverCannon", shotClips));
+    addClip(cannon, firing());
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "leveldata/ids.hpp"
 #include "meta/experience/level_up_bar.hpp"
 #include "meta/ingame_ui_star.hpp"
 #include "platform/animation/particle_system.hpp"

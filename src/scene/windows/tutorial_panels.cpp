@@ -1,8 +1,8 @@
 #include "screens/hud/tutorial_panels.hpp"
 
-#include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/canvas.hpp"
+#include "scene/looks/single_clip.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/ui_kit/frame.hpp"
 #include "scene/ui_kit/lesson.hpp"
@@ -46,20 +46,18 @@ constexpr float kChipPadding = 28;
 /// Keeps chips below the HUD.
 constexpr Vec2 kChipMargin{12, 150};
 
-AnimationSet pointerClips() {
+Clip dragging() {
     // Press, carry the block up towards the middle of the field, let go.
     const auto carry = [](Channel channel, float to) { return Track{"grip", channel, {{0.55F, 0}, {1.35F, to}}}; };
-    return {
-        .clips = {{.name = "drag",
-                   .length = 2,
-                   .loop = true,
-                   .tracks = {carry(Channel::X, -110),
-                              carry(Channel::Y, 400),
-                              {"grip", Channel::Opacity, {{0, 0}, {0.15F, 1}, {1.6F, 1}, {1.85F, 0}}},
-                              {"hand", Channel::Scale, {{0.15F, 1.15F}, {0.4F, 0.92F}, {1.4F, 0.92F}, {1.6F, 1.15F}}},
-                              {"pulse-ring", Channel::Scale, {{0.3F, 0.3F}, {0.6F, 1, Ease::OutBack}}},
-                              {"pulse-ring", Channel::Opacity, {{0.3F, 0}, {0.4F, 1}, {1.35F, 1}, {1.55F, 0}}}}}},
-        .initial = "drag"};
+    return {.name = "pointer dragging",
+            .length = 2,
+            .loop = true,
+            .tracks = {carry(Channel::X, -110),
+                       carry(Channel::Y, 400),
+                       {"grip", Channel::Opacity, {{0, 0}, {0.15F, 1}, {1.6F, 1}, {1.85F, 0}}},
+                       {"hand", Channel::Scale, {{0.15F, 1.15F}, {0.4F, 0.92F}, {1.4F, 0.92F}, {1.6F, 1.15F}}},
+                       {"pulse-ring", Channel::Scale, {{0.3F, 0.3F}, {0.6F, 1, Ease::OutBack}}},
+                       {"pulse-ring", Channel::Opacity, {{0.3F, 0}, {0.4F, 1}, {1.35F, 1}, {1.55F, 0}}}}};
 }
 
 Tutorilas addPointer(Object& root) {
@@ -67,7 +65,7 @@ Tutorilas addPointer(Object& root) {
     Object& grip = group(pointer, "grip");
     picture(grip, "pulse-ring", {}, 150);
     picture(grip, "hand", {}, 190).transform().pivot = {0.3F, 0.95F};
-    pointer.add<Animator>(root.engine().shared("tutorialPointer", pointerClips));
+    addClip(pointer, dragging());
     return {pointer, {}};
 }
 
