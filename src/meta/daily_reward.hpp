@@ -38,8 +38,8 @@ public:
     PerDay<Handle<Object>> movieclipsGO;     ///< The markers that say "Today".
     PerDay<Handle<Object>> movieclipsGOtxt;  ///< The labels of the rewards.
     PerDay<Handle<Object>> daysNumbersGO;
-    std::array<Sprite, 3> daysSprites{};                      ///< Open, today, taken.
-    std::array<Sprite, 3 * kRewardDays> dayNumbersSprites{};  ///< For each day: open, taken, today.
+    std::array<Sprite, 3> daysSprites{};                                   ///< Open, today, taken.
+    std::array<Sprite, std::size_t{3} * kRewardDays> dayNumbersSprites{};  ///< For each day: open, taken, today.
     Handle<Object> effect;
     Handle<Object> adBtn;
 

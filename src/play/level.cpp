@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "audio/sound_ids.hpp"
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
 #include "platform/view/camera.hpp"
@@ -106,7 +106,7 @@ void Level::debug_Win() {
 }
 
 void Level::reportWin() {
-    if (std::exchange(owesWinReport_, false)) GameManager::inst->levelManager->reportLevel(stars().stars);
+    if (std::exchange(owesWinReport_, false)) progress().reportLevel(stars().stars);
 }
 
 void Level::showWinWindow() {
@@ -119,7 +119,7 @@ void Level::showWinWindow() {
 void Level::lose(float windowDelay) {
     end("LOSE");
     stars().stars = StarProgress::kLost;
-    GameManager::inst->levelManager->reportLevel(StarProgress::kLost);
+    progress().reportLevel(StarProgress::kLost);
     screens_.showOverlay(LevelOverlay::LoseBg);
     tween::delayedCall(*this, windowDelay, [this] { screens_.showOverlay(LevelOverlay::Lose); });
     playSound(sound_id::kLoseLine);
@@ -201,7 +201,7 @@ Object& Level::spawn(Template recipe, Vec2 position) const {
 }
 
 void Level::playSound(std::string_view id) const {
-    GameManager::inst->PlaySound(id);
+    game().PlaySound(id);
 }
 
 // clang-format off

@@ -1,6 +1,6 @@
 // How a level comes into being.
 
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "platform/engine.hpp"
 #include "play/level_parts.hpp"
 #include "play/level_screens.hpp"
@@ -41,7 +41,7 @@ void Level::SetupLevel(const LevelSetupObject* levelSetup) {
 void Level::CreateAll() {
     parts_->field = Field(plan().lines, plan().fieldNoLenY);
     parts_->geometry = frameField(engine().camera(), field(), scenery().bgColor);
-    tiles().create(GameManager::inst->currentLevelNo);
+    tiles().create(game().currentLevelNo);
     lines().create();
     fitScenery(object(), scenery(), geometry());
     playIntro(*this);

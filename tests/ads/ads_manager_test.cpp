@@ -83,7 +83,7 @@ TEST_F(Adverts, EachRewardedActionRunsOnlyWhenAWatchedAdvertIsClosed) {
             step(3);
             EXPECT_FALSE(view.shown);
             EXPECT_EQ(takeCalls(), outcome.pays ? Calls{call} : Calls{});
-            EXPECT_EQ(logged("SoundManager Pause - False"), outcome.pays);
+            EXPECT_EQ(timesLogged("SoundManager Pause - False"), outcome.pays);
             EXPECT_EQ(ads->todoAfterAds, outcome.pays ? "nothing" : action);
         }
     }

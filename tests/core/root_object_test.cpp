@@ -35,38 +35,38 @@ TEST_F(RootObject, TheFontFollowsTheLanguageLoadedAtTheStart) {
         start();
         EXPECT_EQ(GameManager::inst->lang->language, loaded);
         GameManager::inst->ChangeLanguage("German");
-        EXPECT_EQ(levels().fontAsset, levels().fontAssets[font]) << device;
+        EXPECT_EQ(progress().fontAsset, progress().fontAssets[font]) << device;
         EXPECT_EQ(GameManager::inst->isChinaLanguage, font == 2);
     }
 }
 
 TEST_F(RootObject, AReturnFromTheBackgroundRefillsOnce) {
-    levels().life = 1;
+    progress().life = 1;
     SaveSystem::SaveGame();
     engine().setPaused(true);
     engine().setFocus(false);
     options.now += 1000;
     engine().setPaused(false);
     engine().setFocus(true);
-    EXPECT_EQ(levels().life, 2);
-    EXPECT_EQ(levels().lifeTimer, 800);
-    EXPECT_EQ(logged("LLLLLLLLLLLLL timePassed="), 1);
+    EXPECT_EQ(progress().life, 2);
+    EXPECT_EQ(progress().lifeTimer, 800);
+    EXPECT_EQ(timesLogged("LLLLLLLLLLLLL timePassed="), 1);
 }
 
 TEST_F(RootObject, SurvivesAReloadOfTheSceneAndTheNewCopyGoes) {
     GameManager* const first = GameManager::inst;
-    levels().gold = 5;
+    progress().gold = 5;
     first->RestartScene();
     step(5);
     EXPECT_EQ(GameManager::inst, first);
     EXPECT_THAT(engine().world().findAll<GameManager>(), ElementsAre(first));
-    EXPECT_EQ(levels().gold, 5);
-    EXPECT_EQ(logged("OnSceneLoaded: Test"), 2);
+    EXPECT_EQ(progress().gold, 5);
+    EXPECT_EQ(timesLogged("OnSceneLoaded: Test"), 2);
     EXPECT_THAT(screenCalls, ElementsAre());
 }
 
 TEST_F(RootObject, StartingALevelHandsOverItsRecordAndUsesUpItsBonus) {
-    LevelStat& entry = levels().levelsArraySave[61];
+    LevelStat& entry = progress().levelsArraySave[61];
     entry.bonus = "t1_color";
     entry.slotPositions = {1, 2, 3};
     entry.spinsNumber = 4;
@@ -78,26 +78,27 @@ TEST_F(RootObject, StartingALevelHandsOverItsRecordAndUsesUpItsBonus) {
 
     // Beyond the table, and this game has no template for the last world.
     EXPECT_EQ(play(205).levelId, "basic_green_test");
-    EXPECT_EQ(levels().lastSelectedLevelNo, "204");
-    EXPECT_EQ(logged("error: levelsArraySave.Length=205; levelNo=205"), 1);
-    EXPECT_EQ(logged("Error: no level with id=basic_red_test"), 1);
+    EXPECT_EQ(progress().lastSelectedLevelNo, "204");
+    EXPECT_EQ(timesLogged("error: levelsArraySave.Length=205; levelNo=205"), 1);
+    EXPECT_EQ(timesLogged("Error: no level with id=basic_red_test"), 1);
     step();
     EXPECT_FALSE(level);
-    levels().RemoveCurrentLevel();
+    progress().RemoveCurrentLevel();
     step();
     EXPECT_FALSE(GameManager::inst->ReturnCurrentLevel<StubLevel>());
 }
 
 TEST_F(RootObject, ALossKeepsTheLifeAndAWinAfterTheContinueGivesItBack) {
-    levels().life = 3;
-    levels().savedLife = 1;
+    progress().life = 3;
+    progress().savedLife = 1;
     play(0);
-    levels().reportLevel(-1);
-    EXPECT_EQ(std::tuple(levels().life, levels().savedLife, levels().unlockList.value().size()), std::tuple(3, 0, 0U));
-    EXPECT_FALSE(levels().levelsArraySave[0].completed);
+    progress().reportLevel(-1);
+    EXPECT_EQ(std::tuple(progress().life, progress().savedLife, progress().unlockList.value().size()),
+              std::tuple(3, 0, 0U));
+    EXPECT_FALSE(progress().levelsArraySave[0].completed);
 
-    levels().reportLevel(0);
-    EXPECT_EQ(levels().unlockList.value().size(), 2U);
+    progress().reportLevel(0);
+    EXPECT_EQ(progress().unlockList.value().size(), 2U);
     EXPECT_THAT(screenCalls, ElementsAre("ProcessTime"));
     EXPECT_EQ(storage().read(LocalAnalytics::kFile), R"({"event":"level_start","level":0}
 {"event":"level_end","level":0,"score":-1}
@@ -105,29 +106,29 @@ TEST_F(RootObject, ALossKeepsTheLifeAndAWinAfterTheContinueGivesItBack) {
 )");
 
     start();
-    EXPECT_EQ(levels().life, 4);
-    EXPECT_TRUE(levels().levelsArraySave[0].completed);
-    EXPECT_FALSE(levels().levelsArraySave[1].locked);
+    EXPECT_EQ(progress().life, 4);
+    EXPECT_TRUE(progress().levelsArraySave[0].completed);
+    EXPECT_FALSE(progress().levelsArraySave[1].locked);
 }
 
 TEST_F(RootObject, ABossPaysWhatItsWindowShowsEvenIntoAnEmptyInventory) {
-    levels().itemsSave.clear();
-    EXPECT_FALSE(levels().GetRandomInAppItem());
+    progress().itemsSave.clear();
+    EXPECT_FALSE(progress().GetRandomInAppItem());
     play(8);
-    levels().reportLevel(3);
+    progress().reportLevel(3);
     EXPECT_EQ(bonusWindow.size(), 3U);
-    EXPECT_EQ(levels().itemsSave, bonusWindow);
-    EXPECT_EQ(levels().life, 5);
+    EXPECT_EQ(progress().itemsSave, bonusWindow);
+    EXPECT_EQ(progress().life, 5);
 
-    levels().itemsSave[0].num = levels().itemsSave[2].num = 0;
-    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(levels().GetRandomInAppItem(), &levels().itemsSave[1]);
+    progress().itemsSave[0].num = progress().itemsSave[2].num = 0;
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(progress().GetRandomInAppItem(), &progress().itemsSave[1]);
 }
 
 TEST_F(RootObject, TheUnlockCheatIsNeverSaved) {
-    levels().debug_UnlockLevels(false);
-    EXPECT_FALSE(levels().levelsArraySave[119].locked);
-    EXPECT_TRUE(levels().levelsArraySave[120].locked);
-    levels().reportLevel(3);
+    progress().debug_UnlockLevels(false);
+    EXPECT_FALSE(progress().levelsArraySave[119].locked);
+    EXPECT_TRUE(progress().levelsArraySave[120].locked);
+    progress().reportLevel(3);
     EXPECT_FALSE(storage().read(SaveSystem::savePath));
 }
 

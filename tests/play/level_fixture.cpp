@@ -104,12 +104,4 @@ Enemy& LevelFixture::putStillMob(int row, int column, float life) {
     return mob;
 }
 
-int LevelFixture::timesLogged(std::string_view line) const {
-    return static_cast<int>(std::count(logLines.begin(), logLines.end(), line));
-}
-
-int LevelFixture::timesPlayed(std::string_view sound) const {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
-}
-
 }  // namespace qx

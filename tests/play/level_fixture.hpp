@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "drive/grid_watch.hpp"
 #include "headless/headless.hpp"
 #include "play/blocks/block.hpp"
@@ -62,7 +62,6 @@ public:
     Level& startQuiet(const LevelSetupObject& record = plainRecord(), std::string_view bonus = bonus_id::kNone);
 
     Level& level() const;
-    static LevelManager& progress() { return *GameManager::inst->levelManager; }
 
     /// Puts a block into a cell, without star points. It must not merge on the spot.
     Block& put(int row, int column, std::string_view request);
@@ -73,9 +72,6 @@ public:
 
     /// What is wrong with the grid, if anything.
     std::string gridFault() { return grid_.fault(level()); }
-
-    int timesLogged(std::string_view line) const;
-    int timesPlayed(std::string_view sound) const;
 
 private:
     void removeLevel();

@@ -51,7 +51,7 @@ TEST(Intro, KeepsItsSchedule) {
 
 TEST(Level, PlaysABuiltInFieldWithoutARecord) {
     LevelFixture game;
-    game.progress().levelsArraySave[5].levelSetupId = "nowhere";
+    progress().levelsArraySave[5].levelSetupId = "nowhere";
     Level& level = startAndAwaitFoe(game, "nowhere");
     EXPECT_EQ(level.plan().levelSetupId, "no_levelSetup");
     EXPECT_EQ(level.field().fieldNoLenX(), 6);
@@ -92,7 +92,7 @@ TEST(LevelEnd, AWinIsReportedTwoSecondsLaterWithItsWindow) {
         EXPECT_EQ(game.timesLogged(c.report), 0);
         game.wait(0.2);
         EXPECT_EQ(game.screens.overlays, Overlays{c.window});
-        game.progress().RemoveCurrentLevel();
+        progress().RemoveCurrentLevel();
         game.wait(3);
         EXPECT_EQ(game.timesLogged(c.report), 1);
     }
@@ -100,14 +100,14 @@ TEST(LevelEnd, AWinIsReportedTwoSecondsLaterWithItsWindow) {
 
 TEST(LevelEnd, LeavingRightAfterAWinKeepsTheWinAndTheLife) {
     LevelFixture game;
-    game.progress().life = 2;
+    progress().life = 2;
     winByForce(game, game.startEntry("g4"));
     game.wait(1);
     tween::killAll(game.engine());
-    game.progress().RemoveCurrentLevel();
-    EXPECT_TRUE(game.progress().levelsArraySave[GameManager::inst->currentLevelNo].completed);
+    progress().RemoveCurrentLevel();
+    EXPECT_TRUE(progress().levelsArraySave[GameManager::inst->currentLevelNo].completed);
     game.wait(3);
-    EXPECT_EQ(game.progress().life, 3);
+    EXPECT_EQ(progress().life, 3);
     EXPECT_EQ(game.timesLogged("reportLevel stars=0"), 1);
 }
 

@@ -50,7 +50,7 @@ TEST_P(RandomPlay, KeepsEveryOccupantInExactlyOneCell) {
     }
     EXPECT_EQ(fault, "");
     EXPECT_GT(drops, 10);
-    for (const InAppItems& item : game.progress().itemsSave) EXPECT_GE(item.num, 0);
+    for (const InAppItems& item : progress().itemsSave) EXPECT_GE(item.num, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RandomPlay,

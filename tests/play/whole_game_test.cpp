@@ -26,7 +26,7 @@ TEST(WholeGame, TheFirstLevelIsWonByTouchAndTheWinSurvivesLeavingAtOnce) {
     Ui::inst->ChangeStatBack();
     game.wait(3);
     EXPECT_EQ(Ui::inst->stat, screen_id::kLevelSelect);
-    EXPECT_EQ(std::count(game.logLines.begin(), game.logLines.end(), "reportLevel stars=3"), 1);
+    EXPECT_EQ(game.timesLogged("reportLevel stars=3"), 1);
     EXPECT_EQ(progress.life, 5);
     EXPECT_FALSE(progress.levelsArraySave[1].locked);
 }

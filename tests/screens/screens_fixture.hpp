@@ -56,10 +56,6 @@ public:
         const std::vector<std::string> shown = texts();
         return std::find(shown.begin(), shown.end(), text) != shown.end();
     }
-
-    int timesHeard(std::string_view sound) const {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
-    }
 };
 
 }  // namespace qx

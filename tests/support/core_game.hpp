@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
-
 #include "audio/sound_manager.hpp"
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "headless/headless.hpp"
 #include "platform/graphics/assets.hpp"
 #include "platform/services/local_services.hpp"
@@ -37,14 +35,7 @@ public:
         });
     }
 
-    LevelManager& levels() const { return *GameManager::inst->levelManager; }
-    LocalServices& services() const { return *GameManager::inst->object().get<LocalServices>(); }
-
-    /// How many lines of the log begin so.
-    long logged(std::string_view start) const {
-        return std::count_if(logLines.begin(), logLines.end(),
-                             [&](const auto& line) { return line.starts_with(start); });
-    }
+    LocalServices& services() const { return *game().object().get<LocalServices>(); }
 
     GamesService* gamesService = nullptr;  ///< In place of the local one.
     std::vector<std::string> screenCalls;

@@ -165,6 +165,15 @@ std::vector<std::string> Headless::texts() const {
     return shown;
 }
 
+int Headless::timesHeard(std::string_view sound) const {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+}
+
+int Headless::timesLogged(std::string_view start) const {
+    const auto matches = [start](const std::string& line) { return line.starts_with(start); };
+    return static_cast<int>(std::count_if(logLines.begin(), logLines.end(), matches));
+}
+
 Button* Headless::reachable(std::string_view name) {
     for (Button* button : engine_->canvas().object().findAll<Button>())
         if (button->name == name && isReachable(*button)) return button;

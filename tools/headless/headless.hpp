@@ -35,7 +35,7 @@ const Assets& bakedAssets();
 /// An engine without a window, with a device of its own and a finger to touch it. Tests and tools stand on it.
 class Headless : public System {
 public:
-    explicit Headless(HeadlessOptions options = {});
+    explicit Headless(HeadlessOptions initial = {});
     ~Headless() override;
 
     Engine& engine() const { return *engine_; }
@@ -62,6 +62,9 @@ public:
     std::vector<std::string> buttons();
     /// The labels on the screen.
     std::vector<std::string> texts() const;
+    int timesHeard(std::string_view sound) const;
+    /// How many lines of the log begin so.
+    int timesLogged(std::string_view start) const;
 
     /// `now`, `language` and `offline` may be changed at any time.
     HeadlessOptions options;

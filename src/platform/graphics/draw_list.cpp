@@ -1,5 +1,7 @@
 #include "platform/graphics/draw_list.hpp"
 
+#include <cmath>
+
 namespace qx {
 namespace {
 
@@ -9,7 +11,7 @@ Rect boundsOf(const std::array<Vec2, 4>& c) {
 }
 
 Color32 between(Color32 a, Color32 b, float t) {
-    const auto byte = [t](float from, float to) { return static_cast<std::uint8_t>(mix(from, to, t) + 0.5F); };
+    const auto byte = [t](float from, float to) { return static_cast<std::uint8_t>(std::lround(mix(from, to, t))); };
     return {byte(a.r, b.r), byte(a.g, b.g), byte(a.b, b.b), byte(a.a, b.a)};
 }
 

@@ -13,7 +13,7 @@ class Storage;
 class LocalAnalytics final : public Analytics {
 public:
     static constexpr std::string_view kFile = "analytics.jsonl";
-    static constexpr std::size_t kMostBytes = 32 * 1024;
+    static constexpr std::size_t kMostBytes = 32 << 10;
 
     explicit LocalAnalytics(Storage& storage) : storage_(storage) {}
 

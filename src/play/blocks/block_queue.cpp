@@ -1,6 +1,6 @@
 #include "play/blocks/block_queue.hpp"
 
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "platform/animation/particle_system.hpp"
 #include "platform/engine.hpp"
 #include "platform/input/physics.hpp"
@@ -108,7 +108,7 @@ IngameShopBtn& BlockQueue::box() const {
 
 void BlockQueue::requestBooster(float delayTime) {
     if (!level_.plan().shopAvailable) return;
-    InAppItems* item = GameManager::inst->levelManager->GetRandomInAppItem();
+    InAppItems* item = progress().GetRandomInAppItem();
     box().ShowShopIcon(item == nullptr);
     if (!item) return;
 
@@ -177,7 +177,7 @@ void BlockQueue::deal(int position, const BlockTemplate& source) {
     const bool booster = source.type == block_kind::kSpecial;
     if (booster) {
         box().ShowLock(false);
-        box().ShowNum(GameManager::inst->levelManager->owned(source.color));
+        box().ShowNum(progress().owned(source.color));
     }
     const float growDelay = booster ? 0 : kGrowDelay;
     const float full = slotScale(level_.geometry(), kFullPerColumn);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "core/save/save_system.hpp"
 #include "platform/engine.hpp"
 #include "play/boss/boss_fight.hpp"
@@ -37,7 +37,7 @@ Vec2 aboveTray(const FieldGeometry& geometry, int rows) {
 }
 
 void takeFromInventory(std::string_view id) {
-    InAppItems* item = GameManager::inst->levelManager->GetInAppItemById(id);
+    InAppItems* item = progress().GetInAppItemById(id);
     if (!item) return;
     item->num = std::max(item->num - 1, 0);
     item->tutorialShowedTimes = kHintRetired;

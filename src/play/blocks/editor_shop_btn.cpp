@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "play/level.hpp"
 #include "play/level_plan.hpp"
 #include "play/level_screens.hpp"
@@ -10,7 +10,7 @@
 namespace qx {
 
 void EditorShopBtn::ShowShop(const Level& level) const {
-    const auto& inventory = GameManager::inst->levelManager->itemsSave;
+    const auto& inventory = progress().itemsSave;
     const bool ownsBooster =
         std::any_of(inventory.begin(), inventory.end(), [](const InAppItems& item) { return item.num > 0; });
     if (level.plan().shopAvailable && !ownsBooster) level.screens().openShop();

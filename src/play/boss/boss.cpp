@@ -100,7 +100,7 @@ void Boss::PlayDamageAnim(int bossSegment) {
         segmentOf(bodyParts.back()).flash(kBodyFlash);
         segmentOf(tail).flash(kBodyFlash);
     } else {
-        const auto rear = static_cast<std::size_t>(2 * bossSegment);
+        const auto rear = 2 * static_cast<std::size_t>(bossSegment);
         segmentOf(bodyParts[rear - 1]).flash(kBodyFlash);
         segmentOf(bodyParts[rear]).flash(kBodyFlash);
     }

@@ -41,7 +41,7 @@ int Field::idCounter() {
 
 std::size_t Field::index(int row, int column) const {
     assert(contains(row, column));
-    return static_cast<std::size_t>(row * fieldNoLenX() + column);
+    return static_cast<std::size_t>(row) * fieldNoLenX() + column;
 }
 
 bool isLoose(const Field& field, int row, int column) {

@@ -1,6 +1,6 @@
 #include "play/staging/bonus_ingame.hpp"
 
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "leveldata/ids.hpp"
 #include "platform/scene/object.hpp"
 #include "platform/ui/label.hpp"
@@ -16,8 +16,7 @@ void BonusIngame::SetupBonus(std::string_view bonus) {
     if (const int picture = bonusPictureIndex(bonus); picture > 0 || !granted)
         prizeImage->sprite = prizeSprites.at(static_cast<std::size_t>(picture));
     if (!granted) return;
-    prizeText->setFont(GameManager::inst->levelManager->fontAsset);
-    prizeText->setText(GameManager::inst->GetText(bonus));
+    showText(*prizeText, bonus);
 }
 
 void BonusIngame::EndAnimation(LevelScreens& screens) {

@@ -1,9 +1,10 @@
 #include "play/staging/intro.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/sound_ids.hpp"
-#include "core/game_manager.hpp"
+#include "core/root_access.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/engine.hpp"
 #include "platform/time/tween.hpp"
@@ -38,10 +39,9 @@ void after(Level& level, float delay, std::function<void()> action) {
 }
 
 std::string titleOf(const Level& level) {
-    GameManager& game = *GameManager::inst;
-    if (level.boss().isBoss) return game.GetText(kBossLevelText);
-    const int number = game.levelManager->returnLevelOrderNumber(game.currentLevelNo);
-    return game.GetText(kLevelText) + " " + std::to_string(number);
+    if (level.boss().isBoss) return game().GetText(kBossLevelText);
+    const int number = progress().returnLevelOrderNumber(game().currentLevelNo);
+    return game().GetText(kLevelText) + " " + std::to_string(number);
 }
 
 std::vector<Template> mobKinds(const Level& level) {
@@ -96,7 +96,7 @@ void presentSign(Object& sign, const FieldGeometry& geometry, float delay, float
     sign.transform.setPosition(sign.transform.position() + geometry.origin() + Vec2(halfWidth, 0));
     sign.transform.localScale = Vec2(scale * 1.4f);
     tween::scale(sign.transform, scale, 1.2f).delay(delay).ease(Ease::OutBack).onComplete([=, &sign] {
-        tween::scale(sign.transform, scale * 1.2f, 0.25f).delay(stay).ease(Ease::InBack).onComplete(onGone);
+        tween::scale(sign.transform, scale * 1.2f, 0.25f).delay(stay).ease(Ease::InBack).onComplete(std::move(onGone));
     });
 }
 
@@ -117,7 +117,7 @@ float presentSigns(Level& level) {
 
     Object& panel = *scenery.pregame;
     Label& title = *panel.find<Label>();
-    title.setFont(GameManager::inst->levelManager->fontAsset);
+    title.setFont(progress().fontAsset);
     title.setText(titleOf(level));
     after(level, 1, [&level] { level.playSound(sound_id::kStartGame); });
 

@@ -35,7 +35,7 @@ std::vector<Key> recoil(float strength) {
         {0, 1}, {0.05F, 1 - strength, Ease::OutQuad}, {0.12F, 1 + strength, Ease::OutQuad}, {0.34F, 1, Ease::OutBack}};
 }
 
-AnimationSet states(Motion stay, Motion attack) {
+AnimationSet states(const Motion& stay, const Motion& attack) {
     return blockAnimations({stay, attack});
 }
 

@@ -60,22 +60,22 @@ protected:
 TEST_F(Saving, ARestartFindsTheProgressWithLivesRefilledAndTheSoundOptionApplied) {
     start();
     EXPECT_EQ(file(), "");
-    levels().life = 0;
-    levels().gold = 75;
-    levels().soundOptions = "music";
+    progress().life = 0;
+    progress().gold = 75;
+    progress().soundOptions = "music";
     SaveSystem::SaveGame();
 
     options.now += 2000;
     start();
-    EXPECT_EQ(std::tie(levels().life, levels().gold), std::tuple(2, 75));
-    EXPECT_NEAR(levels().lifeTimer, 700, 1);
+    EXPECT_EQ(std::tie(progress().life, progress().gold), std::tuple(2, 75));
+    EXPECT_NEAR(progress().lifeTimer, 700, 1);
     EXPECT_TRUE(GameManager::inst->soundManager->effectsSource->mute);
 }
 
 TEST_F(Saving, ADamagedFileIsANewGameAndTheNextSaveReplacesIt) {
     plant(saveWith(9, kLocalTime).substr(0, 5000));
     start();
-    EXPECT_TRUE(static_cast<Progress&>(levels()) == Progress());
+    EXPECT_TRUE(static_cast<Progress&>(progress()) == Progress());
     EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
     SaveSystem::SaveGame();
     EXPECT_TRUE(SaveSystemData::fromBytes(file()));
@@ -119,8 +119,8 @@ TEST_F(Saving, EveryOutcomeOfTheCloudStartEndsWithThePlayButtonAndTheLaterSave) 
         start();
         EXPECT_THAT(screenCalls,
                     ElementsAre("StartDoTime", cloud.isSignedIn() ? "hide login" : "show login", "EnablePlayButton"));
-        EXPECT_EQ(std::tie(levels().gold, cloud.commits), std::tie(row.gold, row.commits));
-        EXPECT_EQ(logged("No data saved to the cloud yet..."), cloud.bytes.empty());
+        EXPECT_EQ(std::tie(progress().gold, cloud.commits), std::tie(row.gold, row.commits));
+        EXPECT_EQ(timesLogged("No data saved to the cloud yet..."), cloud.bytes.empty());
     }
 }
 
@@ -133,24 +133,24 @@ TEST_F(Saving, ACommitCarriesTheFilesBytesAndItsTime) {
     EXPECT_EQ(cloud.bytes, file());
     EXPECT_EQ(cloud.game.description, "Saved game 3912345678.5");
     start();
-    EXPECT_EQ(logged("game.TotalTimePlayed=00:06:31.2345678"), 1);
+    EXPECT_EQ(timesLogged("game.TotalTimePlayed=00:06:31.2345678"), 1);
 
     cloud.throws = true;
     SaveSystem::SaveGame();
-    EXPECT_EQ(logged("Error saving to cloud"), 1);
+    EXPECT_EQ(timesLogged("Error saving to cloud"), 1);
 
     cloud.throws = false;
-    levels().publishingVersion = "cn";
+    progress().publishingVersion = "cn";
     SaveSystem::SaveGame();
     EXPECT_EQ(cloud.commits, 1);
 }
 
 TEST_F(Saving, SigningInOnANewDeviceFetchesTheProgressUnlessThisRunHasSaved) {
     start();
-    levels().TryLogin();
+    progress().TryLogin();
     step(10);
-    levels().gold = 500;
-    levels().soundOptions = "none";
+    progress().gold = 500;
+    progress().soundOptions = "none";
     SaveSystem::SaveGame();
     step(10);
     const std::string cloudFile = "cloud/games/quillexcloudgamesave";
@@ -162,10 +162,10 @@ TEST_F(Saving, SigningInOnANewDeviceFetchesTheProgressUnlessThisRunHasSaved) {
         ASSERT_TRUE(storage().write(cloudFile, copy));
         start();
         if (savedFirst) SaveSystem::SaveGame();
-        levels().TryLogin();
+        progress().TryLogin();
         step(10);
         EXPECT_THAT(screenCalls, testing::Contains("hide login"));
-        EXPECT_EQ(levels().gold, savedFirst ? 0 : 500);
+        EXPECT_EQ(progress().gold, savedFirst ? 0 : 500);
         EXPECT_EQ(GameManager::inst->soundManager->effectsSource->mute, !savedFirst);
     }
 }
@@ -173,7 +173,7 @@ TEST_F(Saving, SigningInOnANewDeviceFetchesTheProgressUnlessThisRunHasSaved) {
 TEST_F(Saving, AFailedManualSignInSaysWhy) {
     options.offline = true;
     start();
-    levels().TryLogin();
+    progress().TryLogin();
     step(10);
     EXPECT_THAT(screenCalls,
                 ElementsAre("StartDoTime", "show login", "EnablePlayButton", "Login failed. (InternalError)"));

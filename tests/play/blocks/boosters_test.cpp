@@ -42,7 +42,7 @@ TEST_F(Boosters, EachDoesItsWorkAndIsPaidForOnce) {
         ASSERT_TRUE(dropBlock(*this, 1, 2));
         EXPECT_EQ(level().stars().collectedStars, each.starPoints);
         EXPECT_EQ(screens.exp, 30);
-        EXPECT_EQ(timesPlayed(each.id), 1);
+        EXPECT_EQ(timesHeard(each.id), 1);
         EXPECT_EQ(item.num, 1);
         EXPECT_EQ(item.tutorialShowedTimes, 10);
         EXPECT_EQ(timesLogged("AddSpecialBlockEffectAdded " + std::string(each.id)), 1);

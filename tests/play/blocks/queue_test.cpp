@@ -20,8 +20,8 @@ Vec2 slotOnScreen(const LevelFixture& game, int slot) {
 
 /// A booster that has been explained often enough.
 void own(std::string_view booster, int count) {
-    LevelFixture::progress().grant(booster, count);
-    LevelFixture::progress().GetInAppItemById(booster)->tutorialShowedTimes = 3;
+    progress().grant(booster, count);
+    progress().GetInAppItemById(booster)->tutorialShowedTimes = 3;
 }
 
 TEST(Refill, BonusesShiftTheOdds) {
@@ -155,14 +155,14 @@ TEST(Queue, EachBoosterActsAndIsSpentOnce) {
             for (const int slot : {2, 3, 4}) EXPECT_EQ(level.queue().blockIn(slot)->color, "all");
         }
         game.wait(5);
-        EXPECT_EQ(game.progress().owned(c.id), 0);
+        EXPECT_EQ(progress().owned(c.id), 0);
         EXPECT_EQ(level.queue().blockIn(1), nullptr);
     }
 }
 
 TEST(Queue, ABoosterIsExplainedThreeTimes) {
     LevelFixture game;
-    game.progress().grant(booster_id::kKillAll, 1);
+    progress().grant(booster_id::kKillAll, 1);
     for (const std::size_t panels : {1, 1, 1, 0}) {
         game.startQuiet();
         EXPECT_EQ(game.screens.panels, std::vector<int>(panels, 16));
@@ -183,7 +183,7 @@ TEST(Queue, ASlotNeverGetsASecondBlock) {
     dropBlock(game, 1, 0);
     game.wait(5);
     EXPECT_EQ(level.object().findAll<Block>().size(), 3U);
-    EXPECT_EQ(game.progress().owned(booster_id::kKillAll), 0);
+    EXPECT_EQ(progress().owned(booster_id::kKillAll), 0);
 }
 
 TEST(Queue, TheHotSpotOpensTheShopOnlyWhereThereIsOneAndNoBoosterIsOwned) {

@@ -103,7 +103,7 @@ TEST_F(TutorialTest, FourLevelsOpenWithOnePanel) {
         int panel;
         int phase;
     } cases[]{{"g1", 2, 51}, {"g11", 5, 101}, {"g2", 13, 131}, {"bowling01", 9, 61}};
-    game.progress().grant(booster_id::kLine, 1);
+    progress().grant(booster_id::kLine, 1);
     for (const auto& c : cases) {
         game.startEntry(c.id);
         awaitAndClose(c.panel);
