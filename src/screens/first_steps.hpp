@@ -6,7 +6,7 @@
 
 #include "core/progress/records.hpp"
 
-/// The analytics events that follow a new player through the first levels.
+// The analytics events that follow a new player through the first levels.
 namespace qx {
 
 struct TrackedEvent {

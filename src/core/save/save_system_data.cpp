@@ -51,7 +51,7 @@ constexpr std::array<TextMember, 12> kTexts{{
 }};
 
 // The keys of the two kinds of entry, each listed once for the writer and the reader.
-constexpr auto levelFields = [](auto& json, auto& entry) {
+constexpr auto kLevelFields = [](auto& json, auto& entry) {
     json.field("id", entry.id);
     json.field("levelSetupId", entry.levelSetupId);
     json.field("completed", entry.completed);
@@ -64,7 +64,7 @@ constexpr auto levelFields = [](auto& json, auto& entry) {
     json.field("spinsNumber", entry.spinsNumber);
     json.field("slotPositions", entry.slotPositions);
 };
-constexpr auto itemFields = [](auto& json, auto& entry) {
+constexpr auto kItemFields = [](auto& json, auto& entry) {
     json.field("id", entry.id);
     json.field("num", entry.num);
     json.field("tutorialShowedTimes", entry.tutorialShowedTimes);
@@ -107,8 +107,8 @@ void restore(const std::optional<std::string>& text, double& value) {
 }  // namespace
 
 SaveSystemData::SaveSystemData(const Progress& progress)
-    : levelsArraySave(encodeEntries(progress.levelsArraySave, levelFields)),
-      itemsSave(encodeEntries(progress.itemsSave, itemFields)),
+    : levelsArraySave(encodeEntries(progress.levelsArraySave, kLevelFields)),
+      itemsSave(encodeEntries(progress.itemsSave, kItemFields)),
       savedTime(EncryptDecrypt(doubleText(progress.savedTime))),
       savedReward(EncryptDecrypt(std::to_string(progress.savedReward))),
       savedRewardTime(EncryptDecrypt(doubleText(progress.savedRewardTime))),
@@ -154,8 +154,8 @@ std::string SaveSystemData::toBytes() const {
 }
 
 bool SaveSystemData::RestoreSave(Progress& progress, const LevelsSetup& catalogue) const {
-    auto levels = decodeEntries<LevelStat>(levelsArraySave, levelFields);
-    auto items = decodeEntries<InAppItems>(itemsSave, itemFields);
+    auto levels = decodeEntries<LevelStat>(levelsArraySave, kLevelFields);
+    auto items = decodeEntries<InAppItems>(itemsSave, kItemFields);
     if (!levels || !items) return false;
 
     std::vector<LevelStat>& table = progress.levelsArraySave;

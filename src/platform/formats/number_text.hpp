@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Numbers as text, the same on every device whatever its region.
+// Numbers as text, the same on every device whatever its region.
 namespace qx {
 
 /// At most 15 significant digits, no trailing zeros, "." as the decimal separator.

@@ -66,7 +66,7 @@ BgTile& Tiles::createTile(int row, int column) const {
 
 BgTile& Tiles::tileAt(int row, int column) const {
     const int width = level_.field().fieldNoLenX() + 2;
-    return *bgTilesArr.at(static_cast<std::size_t>((row + 1) * width + column + 1));
+    return *bgTilesArr.at((row + 1) * width + column + 1);
 }
 
 const TilesVariants& Tiles::sprites() const {

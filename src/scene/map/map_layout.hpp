@@ -7,7 +7,7 @@
 #include "scene/map/free_space.hpp"
 #include "scene/map/regions.hpp"
 
-/// Where the road winds and the buttons stand. Design units, x from the middle of the map and y up from its foot.
+// Where the road winds and the buttons stand. Design units, x from the middle of the map and y up from its foot.
 namespace qx {
 
 /// Half the width of the widest screen, and a little more. All that is tapped lies within the narrowest.

@@ -5,7 +5,7 @@
 
 #include "platform/base/color.hpp"
 
-/// What the two maps are made of, from the foot up.
+// What the two maps are made of, from the foot up.
 namespace qx {
 
 enum class World { Meadow, Frost, Ember };
