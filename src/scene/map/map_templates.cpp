@@ -66,7 +66,9 @@ std::vector<Template> cloudTemplates(Engine& engine) {
         clouds.push_back(engine.makeTemplate(name, [picture = engine.sprite(name)](Object& cloud) {
             cloud.add<Image>(picture);
             // The layer shades a cloud's last image; a whole cloud in that shade would look like rain.
-            kit::plate(cloud, "map-glow", {10, -24}, {420, 170});
+            Object& shade = kit::group(cloud, "shade", {10, -36});
+            shade.color.a = 0.35F;
+            kit::plate(shade, "map-glow", {}, {420, 150});
             cloud.drawBounds = cloud.transform.rect();
         }));
     return clouds;

@@ -49,7 +49,7 @@ void addTile(Object& page, DailyReward& daily, std::size_t day, Vec2 at, float w
         daily.dayNumbersSprites[slot++] = engine.sprite(number + look);
 
     addPrize(tile, kDayPrizes[day]);
-    daily.movieclipsGOtxt[day] = label(tile, {}, onPaper(40), {0, -120}, {width - 30, 88}).object();
+    daily.movieclipsGOtxt[day] = label(tile, {}, onPaper(38), {0, -114}, {width - 48, 84}).object();
 
     Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 10}, {200, 68});
     marker.borderScale = 0.45F;
@@ -82,25 +82,23 @@ Object& addEffect(Object& page) {
 void buildDailyRewardWindow(Object& root, Ui& ui) {
     Engine& engine = root.engine();
     auto& daily = root.add<DailyReward>(ui);
-    Object& page = window(root, {.titleId = "daily_title",
-                                 .ribbon = Ribbon::Red,
-                                 .size = {970, 1290},
-                                 .at = {0, -70},
-                                 .close = {"ShowDayReward:false", [&ui] { ui.ShowDayReward(false); }}});
+    Object& page =
+        window(root, {.titleId = "daily_title", .ribbon = Ribbon::Red, .size = {970, 1440}, .at = {0, -110}});
 
     daily.daysSprites = {engine.sprite("day-open"), engine.sprite("day-today"), engine.sprite("day-taken")};
     for (std::size_t day = 0; day < 3; ++day)
-        addTile(page, daily, day, {(static_cast<float>(day) - 1) * 264, 280}, 252);
-    addTile(page, daily, 3, {-198, -146}, 384);
-    addTile(page, daily, 4, {198, -146}, 384);
+        addTile(page, daily, day, {(static_cast<float>(day) - 1) * 264, 366}, 252);
+    addTile(page, daily, 3, {-198, -60}, 384);
+    addTile(page, daily, 4, {198, -60}, 384);
     daily.effect = addEffect(page);
 
     // The advert's button covers this line for as long as it is offered.
-    constexpr Vec2 kFoot{0, -456};
+    constexpr Vec2 kFoot{0, -356};
     text(page, "daily_hint", onPaper(44), kFoot + Vec2(0, 6), {540, 104});
     daily.adBtn = appear(button(page, watchAdvert(after_ads::kX2Daily),
                                 {.hue = Hue::Purple, .textId = "win_double", .icon = "icon-advert", .at = kFoot}),
                          0);
+    button(page, {"ShowDayReward:false", [&ui] { ui.ShowDayReward(false); }}, {.textId = "continue", .at = {0, -522}});
 }
 
 }  // namespace qx

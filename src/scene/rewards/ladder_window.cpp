@@ -70,7 +70,9 @@ void addClouds(ScreenLevelUp& ladder, Object& ground, float width) {
         ladder.cloudLayer.clouds.push_back(engine.makeTemplate("ladder " + name, [name](Object& cloud) {
             picture(cloud, name, {}, 140);
             // The layer shades a cloud's last image.
-            plate(cloud, "halo", {0, -8}, {100, 36});
+            Object& shade = group(cloud, "shade", {0, -12});
+            shade.color.a = 0.35F;
+            plate(shade, "halo", {}, {100, 30});
         }));
 }
 
@@ -138,13 +140,13 @@ Object& addDust(Object& content) {
 void addFrame(Object& root, const ScreenLevelUp& ladder) {
     Object& bar = topBar(root);
     Object& corner = pinned(bar, "corner", {1, 0.5F}, {-84, 12});
-    text(corner, "ladder_title", outlined(58, kInk, kCream), {-190, 2}, {240, 80});
+    text(corner, "ladder_title", outlined(52, kInk, kCream), {-198, 0}, {224, 80});
     // The ladder cannot be left before it has scrolled to the current rung.
     picture(picture(corner, "round-grey", {}, kTouchSize).object(), "glyph-close", {0, 7}, 82);
     root.add<ShownWhile>(roundButton(corner, goBack(), Hue::Red, "glyph-close", {}, kTouchSize),
                          [&ladder] { return ladder.doupdate; });
 
-    Object& hint = plate(pinned(safeArea(root), "foot", {0.5F, 0}), "plate-hud", {0, 84}, {900, 92}).object();
+    Object& hint = plate(pinned(safeArea(root), "foot", {0.5F, 0}), "plate-dark", {0, 84}, {900, 92}).object();
     text(hint, "ladder_hint", {.size = 44, .color = kCream}, {0, 1}, {830, 60});
 }
 

@@ -18,13 +18,13 @@ constexpr float kRowPitch = 242;
 Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Vec2 at) {
     plate(page, "plate-white", at - Vec2(0, 7), kRowSize + 6.F).color = rgb(0xDFB880);
     Object& card = plate(page, "plate-white", at, kRowSize).object();
-    Object& icon = picture(card, boosterDrawing(booster), {-310, 6}, 166).object();
+    Object& icon = picture(card, boosterDrawing(booster), {-308, 10}, 156).object();
 
     Shop::Row row;
-    Object& badge = picture(icon, "round-blue", {50, -62}, 72).object();
+    Object& badge = picture(icon, "round-blue", {-44, -64}, 68).object();
     row.num = label(badge, {}, outlined(42, deepShade(Hue::Blue)), {0, 5}, {54, 50});
     // White, so that the text's own colours hold.
-    row.info = label(card, {}, {.size = 38, .align = Align::Left, .wrap = true}, {-18, 0}, {390, 196});
+    row.info = label(card, {}, {.size = 37, .align = Align::Left, .wrap = true}, {-20, 0}, {384, 196});
     row.txts = {row.info};
 
     const auto buy = [&shop, &icon, booster] {
@@ -33,7 +33,7 @@ Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Vec2 at) {
         tween::punchScale(icon.transform, Vec2(0.25F), 0.4F, 4);
     };
     row.btn =
-        button(card, {"TryBuy:" + std::string(booster), buy}, {.hue = Hue::Green, .at = {288, 0}, .size = {206, 124}});
+        button(card, {"TryBuy:" + std::string(booster), buy}, {.hue = Hue::Orange, .at = {288, 0}, .size = {206, 124}});
     Transform& price = row.btn->find<Label>()->transform();
     price.localPosition.x = 30;
     price.size.x = 104;
@@ -46,12 +46,19 @@ Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Vec2 at) {
 void buildShopWindow(Object& root, Ui& ui) {
     auto& shop = root.add<Shop>(ui);
     const Action back = goBack();
-    Object& page =
-        window(root, {.titleId = "shop", .ribbon = Ribbon::Red, .size = {990, 1510}, .at = {0, -110}, .close = back});
+    dim(root);
+    // Inside a level the life and gold plates would otherwise lie on the HUD.
+    topBar(root);
+    Object& page = window(root, {.titleId = "shop",
+                                 .ribbon = Ribbon::Red,
+                                 .size = {990, 1470},
+                                 .at = {0, -130},
+                                 .close = back,
+                                 .dimmed = false});
     shop.backBt = page.child(back.name);
 
     for (std::size_t i = 0; i < shop.items.size(); ++i)
-        shop.items[i] = addRow(page, shop, booster_id::kEvery[i], {0, 446 - kRowPitch * static_cast<float>(i)});
+        shop.items[i] = addRow(page, shop, booster_id::kEvery[i], {0, 462 - kRowPitch * static_cast<float>(i)});
 }
 
 }  // namespace qx

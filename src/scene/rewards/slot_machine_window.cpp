@@ -152,7 +152,7 @@ void addSpinButton(Object& cabinet, SlotMachine& machine) {
         Object& made = plate(spin, sprite, {}, kSize).object();
         // The machine writes to the first label, so the caption comes last.
         label(made, {}, outlined(62, deepShade(hue)), {150, 10}, {190, 90});
-        text(made, "spin_button", outlined(64, deepShade(hue)), {-116, 10}, {240, 96});
+        text(made, "spin_button", outlined(64, deepShade(hue)), {-112, 10}, {232, 96});
         return made;
     };
     machine.spinButton_free = face("button-blue", Hue::Blue);
@@ -188,7 +188,7 @@ void addPreview(Object& page, SlotMachine& machine) {
     LevelPreview& preview = machine.preview;
     // Two levels spell their grey "gray", which has no picture of its own; this is the one it then keeps.
     preview.blocks = addPreviewRow(card, "spin_blocks", 28, "block-grey", 84);
-    preview.enemies = addPreviewRow(card, "spin_monsters", -70, "mob-01-radish", 104);
+    preview.enemies = addPreviewRow(card, "spin_monsters", -70, "mob-01-radish", 96);
     for (const std::string_view color : color_id::kDrawn)
         preview.blocksImages.push_back(engine.sprite("block-" + std::string(color)));
     preview.enemiesImages = mobPictures(engine);
@@ -215,15 +215,15 @@ void buildSpinWindow(Object& root, Ui& ui) {
     machine.luckSpin_pt = luckTemplate(root.engine(), "luckSpin", {80, 80});
     machine.luckBtn_pt = luckTemplate(root.engine(), "luckBtn", {420, 40});
 
-    machine.playButton = button(page, {"ClickSpinContinue", [&ui] { ui.ClickSpinContinue(); }},
-                                {.textId = "play", .icon = "glyph-play", .at = kPlayButton})
-                             .get<Button>();
+    machine.playButton =
+        button(page, {"ClickSpinContinue", [&ui] { ui.ClickSpinContinue(); }}, {.textId = "play", .at = kPlayButton})
+            .get<Button>();
     machine.backButton = roundButton(page, goBack(), Hue::Red, "glyph-close", {446, 690}, kTouchSize).get<Button>();
     machine.helpButton = roundButton(page, {"ShowSpinHelp:true", [&ui] { ui.ShowSpinHelp(true); }}, Hue::Blue,
                                      "glyph-help", {-446, 690}, kTouchSize)
                              .get<Button>();
     machine.tutorialSpin = tappingHand(cabinet, kSpinButton + Vec2(240, 0));
-    machine.tutorialPlay = tappingHand(page, kPlayButton + Vec2(250, 10));
+    machine.tutorialPlay = tappingHand(page, kPlayButton + Vec2(220, 36));
 
     if (settings::kDebugButtons) {
         const auto test = [&machine] {

@@ -32,16 +32,16 @@ void buildSpinHelpWindow(Object& root, Ui& ui) {
         for (int i = 0; i < matches; ++i) picture(tier, "symbol-win", {-310 + 56 * i, 0}, 70);
         const std::size_t perRow = prizes.size() > 4 ? 3 : 4;
         for (std::size_t i = 0; i < prizes.size(); ++i) {
-            const Vec2 at = Vec2(-72, height / 2 - 75) + Vec2(i % perRow, i / perRow) * Vec2(122, -122);
+            const Vec2 at = Vec2(-80, height / 2 - 75) + Vec2(i % perRow, i / perRow) * Vec2(122, -122);
             Image& prize = picture(tier, "bonus-unknown", at, kTouchSize);
             prize.sprite = pictures[bonusPictureIndex(prizes[i])];
             tooltip(prize.object(), prizes[i]);
         }
         y -= height + 12;
     }
-    text(page, "spin_help_prizes", onPaper(36), {0, -470}, {720, 100});
+    text(page, "spin_help_prizes", onPaper(36), {0, -468}, {720, 92});
     button(page, {"BackToSpin", [&ui] { ui.BackToSpin(); }},
-           {.textId = "tutorial_ok", .at = {0, -600}, .size = {480, 130}});
+           {.textId = "tutorial_ok", .at = {0, -584}, .size = {480, 124}});
 }
 
 }  // namespace qx

@@ -70,9 +70,9 @@ void buildPauseWindow(Object& root, Ui& ui) {
     text(well, "pause_music", onPaper(46), {150, -94}, {270, 60});
 
     const Action back{"OnBackClick", [&pause] { pause.OnBackClick(); }};
-    pause.mapBtn = button(page, back, {.hue = Hue::Orange, .textId = "pause_map", .icon = "glyph-map", .at = {0, -86}});
+    pause.mapBtn = button(page, back, {.hue = Hue::Blue, .textId = "pause_map", .icon = "glyph-map", .at = {0, -86}});
     pause.backBtn =
-        button(page, back, {.hue = Hue::Orange, .textId = "pause_back", .icon = "glyph-home", .at = {0, -86}});
+        button(page, back, {.hue = Hue::Blue, .textId = "pause_back", .icon = "glyph-home", .at = {0, -86}});
     button(page, {"OnCloseClick", [&pause] { pause.OnCloseClick(); }},
            {.textId = "continue", .icon = "glyph-play", .at = {0, -256}});
 

@@ -173,7 +173,7 @@ void buildBossWinWindow(Object& root, Ui& ui) {
         tooltip(image);
         rewards.images.emplace_back(image);
         rewards.txts_num.emplace_back(label(prize, {}, outlined(58, kInk, kGold), {54, -72}, {100, 70}).object());
-        rewards.txts.emplace_back(label(prize, {}, onPaper(36), {0, -166}, {200, 92}).object());
+        rewards.txts.emplace_back(label(prize, {}, onPaper(38), {0, -160}, {178, 92}).object());
     }
     text(page, "winBoss_hint", onPaper(34), {0, -146}, {640, 50});
     button(page, toMap(ui), {.textId = "continue", .at = kLowerRow});
@@ -209,7 +209,7 @@ void buildLoseWindow(Object& root, Ui& ui) {
     Object& page = frame.page;
     glow(frame.crest, {}, 900, rgb(0x8C7CBC, 0.6F));
     sway(picture(appear(group(frame.crest, "heart", {0, 14}), 0.15F), "heart-broken", {}, 360).object(), 4, 2.4F);
-    text(page, "lose_text", onPaper(50), kHeadline, {650, 70});
+    text(page, "lose_text", onPaper(48), kHeadline, {610, 70});
 
     Object& well = addWell(page);
     vignette::mob(well, 2, {-190, -14}, 150, "Walk");

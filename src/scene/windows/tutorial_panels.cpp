@@ -14,31 +14,41 @@ namespace {
 
 using namespace kit;
 
-/// From panel 1 on. Panel N shows the text "tutorial_N".
-constexpr Lesson kLessons[]{
-    {"b/b/B", "S"},      // 1: three in a column
-    {"brb/.B.", "r/t"},  // 2: pushing
-    {"sss", "*"},        // 3: strong blocks make a star
-    {"bbB", "T"},        // 4: three in a row
-    {"_", "^"},          // 5: spikes
-    {"bBb", "T"},        // 6: filling a gap
-    {"yy/yY", "U"},      // 7: a square
-    {"rrRr", "VV"},      // 8: four in a row
-    {"m/o", "da"},       // 9: bowling
-    {".m./===", "!"},    // 10: how a level is lost
-    {"m/t", "d"},        // 11: and won
-    {"m/b", "m/S"},      // 12: the strong block
-    {"yWy", "U"},        // 13: the wild block
-    {"ts", "+++"},       // 14: stars
-    {"1", "www"},        // 15 to 19: the boosters
-    {"2", "dad"},       {"3", "###"}, {"4", "rbg/ywb"}, {"5", "X"},
+// Heights for a card, each of which leaves something else in sight.
+constexpr float kUnderTheBlocks = -556;
+constexpr float kOverTheTray = -40;
+constexpr float kOverTheBlocks = 560;
+
+struct Card {
+    Lesson lesson;
+    float y = kUnderTheBlocks;
 };
 
-constexpr int kFirstBoosterHint = 15;
+/// From panel 1 on. Panel N shows the text "tutorial_N".
+constexpr Card kCards[]{
+    {{"b/b/B", "S"}},                    // 1: three in a column
+    {{"brb/.B.", "r/t"}},                // 2: pushing
+    {{"sss", "*"}},                      // 3: strong blocks make a star
+    {{"bbB", "T"}},                      // 4: three in a row
+    {{"_", "^"}},                        // 5: spikes
+    {{"bBb", "T"}},                      // 6: filling a gap
+    {{"yy/yY", "U"}},                    // 7: a square
+    {{"rrRr", "VV"}},                    // 8: four in a row
+    {{"m/o", "d"}, kOverTheTray},        // 9: bowling
+    {{".m./===", "!"}, kOverTheBlocks},  // 10: how a level is won and lost
+    {{"m/s/B", "sd/b."}},                // 11: squashing a mob
+    {{"m/b", "m/S"}},                    // 12: the strong block
+    {{"yWy", "U"}, kOverTheBlocks},      // 13: the wild block
+    {{"ts", "+++"}},                     // 14: stars
+    {{"1", "www"}, kOverTheTray},        // 15: the rainbow booster
+    {{"2", "dad"}, kOverTheTray},        // 16: the firestorm
+    {{"3", "###"}, kOverTheTray},        // 17: the stone wall
+    {{"4", "rbg/ywb"}, kOverTheTray},    // 18: the block rush
+    {{"5", "X"}, kOverTheTray},          // 19: the super tower
+};
 
-constexpr Vec2 kCardSize{900, 900};
-/// From the picture to the middle of its card.
-constexpr Vec2 kCardAt{0, -186};
+constexpr Vec2 kCardSize{960, 720};
+constexpr Vec2 kWell{0, 138};
 /// How large a chip is on the screen at most. It stays there while the level is played.
 constexpr Vec2 kLargestChip{350, 180};
 constexpr float kChipScale = 0.5F;
@@ -89,25 +99,25 @@ void prepareChip(Object& panel, const Lesson& lesson, Vec2 pictureSize, const Ch
     panel.transform.size = fromCorner / corner.sizesAway;
 }
 
-Tutorilas addPanel(Object& root, int no, const Lesson& lesson) {
+Tutorilas addPanel(Object& root, int no, const Card& card) {
     Object& panel = group(root, "tutorial" + std::to_string(no));
     // Large enough for any screen. A faded-off dim layer takes no touches, so a chip shields nothing.
-    dim(panel, 0.55F).transform.size = root.transform.size * 2.F;
+    dim(panel, 0.3F).transform.size = root.transform.size * 2.F;
 
-    // The card leaves in sight what it talks about: the blocks at their stop rows, or the booster in the tray.
-    const Vec2 place{0, no < kFirstBoosterHint ? -170 : 150};
-    Object& card = popIn(group(panel, TutorialPanels::kOpenBackground, place));
-    kit::panel(card, kCardAt, kCardSize);
-    plate(card, "well", {0, -4}, {716, 366});
-    Object& picture = group(card, "lesson");
-    const Vec2 pictureSize = drawLesson(picture, lesson);
+    Object& page = popIn(group(panel, TutorialPanels::kOpenBackground, {0, card.y}));
+    kit::panel(page, {}, kCardSize);
+    plate(page, "well", kWell, {776, 300});
+    Object& picture = group(page, "lesson", kWell + Vec2(0, 4));
+    picture.transform.localScale = Vec2(0.85F);
+    const Vec2 pictureSize = drawLesson(picture, card.lesson);
 
-    Object& words = popIn(group(panel, TutorialPanels::kText, place));
-    text(words, "tutorial_" + std::to_string(no), onPaper(54), {0, -344}, {690, 270}).object().add<TutorialSubtitles>();
+    Object& words = popIn(group(panel, TutorialPanels::kText, {0, card.y}));
+    text(words, "tutorial_" + std::to_string(no), onPaper(50), {0, -124}, {760, 196}).object().add<TutorialSubtitles>();
     button(words, {"HideTutorialIngame", [] { Ui::inst->HideTutorialIngame(); }},
-           {.textId = "tutorial_ok", .at = {0, -590}, .size = {480, 150}});
+           {.textId = "tutorial_ok", .at = {0, -304}, .size = {460, 136}});
 
-    if (const std::optional<ChipCorner> corner = chipCornerOf(no)) prepareChip(panel, lesson, pictureSize, *corner);
+    if (const std::optional<ChipCorner> corner = chipCornerOf(no))
+        prepareChip(panel, card.lesson, pictureSize, *corner);
     return {panel, {picture.children().begin(), picture.children().end()}};
 }
 
@@ -115,7 +125,7 @@ Tutorilas addPanel(Object& root, int no, const Lesson& lesson) {
 
 std::vector<Tutorilas> buildTutorialPanels(Object& root) {
     std::vector<Tutorilas> panels{addPointer(root)};
-    for (const Lesson& lesson : kLessons) panels.push_back(addPanel(root, static_cast<int>(panels.size()), lesson));
+    for (const Card& card : kCards) panels.push_back(addPanel(root, static_cast<int>(panels.size()), card));
     for (const Tutorilas& panel : panels) panel.go->setActive(false);
     return panels;
 }
