@@ -1,6 +1,7 @@
 #include "scene/level/health_bars.hpp"
 
 #include "platform/engine.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "play/mobs/hp_bar_controll.hpp"
@@ -44,7 +45,9 @@ void addLifeView(Object& object, HpBarControll& control) {
     constexpr Vec2 kFillSize{HpBarControll::kMarkerTravel, 0.4f};
     const Vec2 middle = kLeftEnd + Vec2(kFillSize.x / 2, 0);
 
-    Object& view = kit::group(object, "bar", -middle);
+    // Where no notch is in the way, the bar goes up beside the pause button and leaves the top rows to the boss.
+    const float lift = object.engine().canvas().safeInsets().top > 0 ? 0 : 0.85f;
+    Object& view = kit::group(object, "bar", Vec2(0, lift) - middle);
     addPicture(view, "boss-bar-frame", middle, kFillSize + 0.4f, 0.8f / 72);
     control.bar = view;
     control.hpBarBack = addFill(view, "boss-bar-fill", kLeftEnd, kFillSize, kTrail);
