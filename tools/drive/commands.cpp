@@ -5,6 +5,7 @@
 #include "drive/arguments.hpp"
 #include "drive/driver.hpp"
 #include "drive/level_commands.hpp"
+#include "drive/level_hand.hpp"
 #include "drive/state_dump.hpp"
 #include "headless/picture.hpp"
 
@@ -19,6 +20,14 @@ void wait(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 
 void tap(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     driver.tap(arguments.word());
+}
+
+void where(Driver& driver, Arguments& arguments, Json& answer) {
+    const std::string what = arguments.word();
+    const Vec2 pixel = what == "slot"     ? slotPixel(arguments.integer())
+                       : what == "column" ? columnPixel(arguments.integer())
+                                          : driver.locate(what);
+    answer.update({{"x", pixel.x}, {"y", pixel.y}});
 }
 
 void touch(Driver& driver, Arguments& arguments, Json& /*answer*/) {
@@ -56,6 +65,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"wait", wait},                   //
     {"tap", tap},                     //
+    {"where", where},                 //
     {"touch", touch},                 //
     {"level", level_command::level},  //
     {"drop", level_command::drop},    //

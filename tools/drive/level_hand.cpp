@@ -9,6 +9,14 @@
 #include "play/level.hpp"
 
 namespace qx {
+namespace {
+
+void requireSlot(int slot) {
+    if (slot < BlockQueue::kBoosterSlot || slot > BlockQueue::kLastSlot)
+        throw DriveError("expected a slot from 1 to 4");
+}
+
+}  // namespace
 
 Level& runningLevel() {
     Level* level = GameManager::inst->ReturnCurrentLevel();
@@ -16,18 +24,26 @@ Level& runningLevel() {
     return *level;
 }
 
-bool dropBlock(Headless& game, int slot, int column, double seconds) {
+Vec2 slotPixel(int slot) {
+    requireSlot(slot);
+    const Level& level = runningLevel();
+    return level.engine().camera().worldToScreen(level.geometry().slotPosition(slot));
+}
+
+Vec2 columnPixel(int column) {
     const Level& level = runningLevel();
     const FieldGeometry& geometry = level.geometry();
-    if (slot < BlockQueue::kBoosterSlot || slot > BlockQueue::kLastSlot)
-        throw DriveError("expected a slot from 1 to 4");
     if (column < 0 || column >= geometry.fieldNoLenX) throw DriveError("the field has no such column");
-    const Handle<Block> block = level.queue().blockIn(slot);
+    return level.engine().camera().worldToScreen(geometry.returnPosition(geometry.fieldNoLenY - 3, column));
+}
+
+bool dropBlock(Headless& game, int slot, int column, double seconds) {
+    requireSlot(slot);
+    const Vec2 target = columnPixel(column);
+    const Handle<Block> block = runningLevel().queue().blockIn(slot);
     if (!block || !block->touchable) throw DriveError("that slot holds no block that can be lifted");
 
-    const Camera& camera = game.engine().camera();
-    game.drag(camera.worldToScreen(block->transform().position()),
-              camera.worldToScreen(geometry.returnPosition(geometry.fieldNoLenY - 3, column)), seconds);
+    game.drag(game.engine().camera().worldToScreen(block->transform().position()), target, seconds);
     return !block;
 }
 

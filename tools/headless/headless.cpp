@@ -131,7 +131,7 @@ void Headless::drag(Vec2 from, Vec2 to, double seconds) {
     touch(TouchPhase::Ended, to);
 }
 
-void Headless::tap(std::string_view name) {
+Vec2 Headless::locate(std::string_view name) {
     const Button* button = reachable(name);
     if (!button) throw DriveError("the button " + std::string(name) + " is hidden, disabled or covered");
     if (ScrollView* view = button->object().findInParents<ScrollView>())
@@ -139,7 +139,11 @@ void Headless::tap(std::string_view name) {
 
     const std::optional<Vec2> pixel = exposedPixel(*button);
     if (!pixel) throw DriveError("the button " + std::string(name) + " is covered");
-    tapAt(*pixel);
+    return *pixel;
+}
+
+void Headless::tap(std::string_view name) {
+    tapAt(locate(name));
 }
 
 bool Headless::canTap(std::string_view name) {

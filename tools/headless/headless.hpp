@@ -55,7 +55,10 @@ public:
     void touch(TouchPhase phase, Vec2 pixel);
     void tapAt(Vec2 pixel);
     void drag(Vec2 from, Vec2 to, double seconds);
-    /// Scrolls the button of that name into view and taps it. Throws DriveError if it is hidden, disabled or covered.
+    /// Scrolls the button of that name into view and returns a pixel at which a press reaches it.
+    /// Throws DriveError if it is hidden, disabled or covered.
+    Vec2 locate(std::string_view name);
+    /// Taps where locate says.
     void tap(std::string_view name);
     bool canTap(std::string_view name);
     /// The names that tap would accept now.
