@@ -10,7 +10,7 @@ const where = (route, ...things) => locate(Phone.SCREEN, [...route, ...things.ma
 const [PLAY] = where(['wait 2'], 'ClickStart');
 
 async function openMap(phone, play = PLAY) {
-  await phone.tapUntil(play, '>>>>>levelSelect');
+  await phone.tapUntil(play, 'ChangeStat(levelSelect)');
   await phone.wait(4);
 }
 
@@ -46,7 +46,7 @@ test('the first level is won by touches, and after a reload the second is open',
   await startFirstLevel(phone);
   await playBlind(phone);
   assert.ok(phone.log.includes('WIN'));
-  await phone.hears('>>>>>win');
+  await phone.hears('ChangeStat(win)');
   await phone.wait(4);
   await phone.picture('win');
 
@@ -73,7 +73,7 @@ test('it fills the screen, keeps clear of a notch and follows only the first fin
   await phone.touch('touchMove', [0.5, 0.2], play);
   await phone.touch('touchEnd');
   await phone.wait(0.5);
-  assert.deepEqual(phone.heard('>>>>>levelSelect'), []);
+  assert.deepEqual(phone.heard('ChangeStat(levelSelect)'), []);
   assert.deepEqual(await phone.page.evaluate(() => [visualViewport.scale, visualViewport.pageTop]), [1, 0]);
 
   // The corner button has moved down by more than its own height.
@@ -166,7 +166,7 @@ test('a lost drawing context is restored', async t => {
   const after = (await phone.picture('restored')).flat(2);
   const meanChange = after.reduce((sum, level, i) => sum + Math.abs(level - before[i]), 0) / after.length;
   assert.ok(meanChange < 8, `The picture changed by ${meanChange} levels`);
-  await phone.tapUntil(PLAY, '>>>>>levelSelect');
+  await phone.tapUntil(PLAY, 'ChangeStat(levelSelect)');
 });
 
 test('without storage it still plays, and logs it', async t => {

@@ -67,7 +67,7 @@ export class Phone {
   async launch() {
     this.log.length = 0;
     await this.page.goto(this.address);
-    await this.hears('>>>>>mainMenu');
+    await this.hears('ChangeStat(mainMenu)');
   }
 
   heard(start) {

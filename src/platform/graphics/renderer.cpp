@@ -155,6 +155,11 @@ int Renderer::draw(const DrawList& list, const Rect& viewport) {
     return static_cast<int>(list.batches().size());
 }
 
+void Renderer::load(const DrawList& list) {
+    for (const Batch& batch : list.batches())
+        for (const int page : std::span(batch.pages).first(batch.pageCount)) texture(page);
+}
+
 bool Renderer::warm() {
     const auto cold = std::find(textures_.begin(), textures_.end(), 0U);
     return cold != textures_.end() && texture(static_cast<int>(cold - textures_.begin()));

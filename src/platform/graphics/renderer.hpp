@@ -24,6 +24,8 @@ public:
     /// Draws into `viewport` of the current framebuffer and blacks out the rest. Returns the number of draw calls.
     /// A page is loaded when it is first drawn.
     int draw(const DrawList& list, const Rect& viewport);
+    /// Loads the pages that the list draws from.
+    void load(const DrawList& list);
     /// Loads one more page ahead of need. False when there is none left.
     bool warm();
 
