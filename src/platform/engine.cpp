@@ -112,6 +112,7 @@ void Engine::draw(DrawList& list) {
     list.begin(screenSize(), camera().backgroundColor);
     parts_->painter.paintWorld(list, world(), camera().view());
     paintInterface(list, canvas().object());
+    list.end();
 }
 
 void Engine::sendTouch(Touch event) {

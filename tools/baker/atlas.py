@@ -9,6 +9,8 @@ from cache import cached
 
 WIDTH = 2048
 MOST_HEIGHT = 4096
+# The game keeps every page bound, and eight is as many as every device allows.
+MOST_PAGES = 8
 # Each picture's edge pixels are repeated this far around it, so that filtering never reads a neighbour.
 MARGIN = 2
 
@@ -52,6 +54,8 @@ class Pages:
         corners, height = place([(picture.shape[1], picture.shape[0]) for picture in padded])
         if height > MOST_HEIGHT:
             raise SystemExit(f"The pictures of {name} do not fit one page")
+        if self.count == MOST_PAGES:
+            raise SystemExit(f"There is no page left for {name}")
         page = np.zeros((height, WIDTH, padded[0].shape[2]), np.uint8)
         for picture, (x, y) in zip(padded, corners):
             page[y:y + picture.shape[0], x:x + picture.shape[1]] = picture

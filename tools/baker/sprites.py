@@ -1,6 +1,7 @@
 """Renders the SVG drawings, whole and in parts. Each folder under sprites/ becomes one page."""
 import copy
 import io
+import re
 import subprocess
 from dataclasses import dataclass, field
 from xml.etree import ElementTree
@@ -73,11 +74,23 @@ def load(path):
         raise SystemExit(f"{path}: {error}") from error
 
 
+def drawings_by_page(folder):
+    """A drawing is in the page of its folder, unless another folder's borrowed.txt names it."""
+    page_of = {path: group.name for group in sorted(folder.iterdir()) for path in sorted(group.rglob("*.svg"))}
+    by_name = {path.stem: path for path in page_of}
+    for listing in folder.glob("*/borrowed.txt"):
+        for name in re.sub("#.*", "", listing.read_text()).split():
+            if name not in by_name:
+                raise SystemExit(f"{listing}: there is no drawing {name}")
+            page_of[by_name[name]] = listing.parent.name
+    return {page: [path for path in page_of if page_of[path] == page] for page in sorted(set(page_of.values()))}
+
+
 def bake(folder, pages, index):
     names = set()
-    for group in sorted(folder.iterdir()):
-        pieces = [piece for drawing in in_parallel(load, sorted(group.rglob("*.svg"))) for piece in drawing]
-        page, corners = pages.add(group.name, [piece.pixels for piece in pieces])
+    for group, paths in drawings_by_page(folder).items():
+        pieces = [piece for drawing in in_parallel(load, paths) for piece in drawing]
+        page, corners = pages.add(group, [piece.pixels for piece in pieces])
         for piece, corner in zip(pieces, corners):
             if piece.name in names:
                 raise SystemExit(f"Two drawings are named {piece.name}")

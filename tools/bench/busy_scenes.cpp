@@ -8,7 +8,7 @@
 #include "play/blocks/field_blocks.hpp"
 #include "play/field/field.hpp"
 #include "play/level.hpp"
-#include "screens/game_access.hpp"
+#include "core/root_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

@@ -15,7 +15,7 @@
 #include "platform/graphics/assets.hpp"
 #include "platform/graphics/draw_list.hpp"
 #include "platform/graphics/renderer.hpp"
-#include "screens/game_access.hpp"
+#include "core/root_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

@@ -34,6 +34,11 @@ void ParticleSystem::onEnable() {
 }
 
 void ParticleSystem::onFirstFrame() {
+    // One that is played on demand may be played again before its last burst has gone.
+    const float bursts = settings.loop ? std::ceil(settings.life.max / settings.duration) + 1 : settings.playOnEnable ? 1 : 3;
+    const float most = bursts * static_cast<float>(settings.burst) + settings.rate * settings.life.max;
+    particles_.reserve(static_cast<std::size_t>(most) + 2);
+
     // An effect made during a step often replaces something, so it must show in that step's picture.
     if (emitting_ && time_ >= 0 && std::exchange(burstDue_, false)) emit(settings.burst);
 }
@@ -63,12 +68,6 @@ void ParticleSystem::onFrame(float deltaTime) {
 
 void ParticleSystem::emit(int count) {
     if (count == 0 || settings.sprites.empty()) return;
-    if (particles_.capacity() == 0) {
-        const float bursts = settings.loop ? std::ceil(settings.life.max / settings.duration) + 1 : 1;
-        particles_.reserve(
-            static_cast<std::size_t>(bursts * static_cast<float>(settings.burst) + settings.rate * settings.life.max) +
-            2);
-    }
     Random& random = engine().effectsRandom();
     const auto draw = [&random](Range range) { return random.real(range.min, range.max); };
     const Vec2 emitter = settings.trail ? transform().position() : Vec2(0);

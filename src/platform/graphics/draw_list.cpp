@@ -1,6 +1,7 @@
 #include "platform/graphics/draw_list.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace qx {
 namespace {
@@ -40,7 +41,18 @@ Polygon cut(const Polygon& polygon, int axis, float limit, float side) {
     return kept;
 }
 
+/// The pixels that would newly have to choose among pages if the two were drawn as one.
+float costOfJoining(const Batch& a, const Batch& b) {
+    return (a.mixesPages() ? 0 : a.area) + (b.mixesPages() ? 0 : b.area);
+}
+
 }  // namespace
+
+DrawList::DrawList() {
+    // Several times the busiest scene's, so that no frame has to grow them.
+    vertices_.reserve(4 * 4096);
+    batches_.reserve(1024);
+}
 
 void DrawList::begin(Vec2 screenSize, Color background) {
     screenSize_ = screenSize;
@@ -64,6 +76,7 @@ void DrawList::add(const Quad& quad) {
                                          .uv = uvs[polygon.count],
                                          .color = quad.colors[polygon.count],
                                          .flash = quad.flash,
+.page = static_cast<std::uint8_t>(quad.page),
                                          .coverage = static_cast<std::uint8_t>(quad.additive ? 0 : 255),
                                          .edge = byte(quad.edge * 255),
                                          .sharpness = glyph ? byte(1 / quad.fieldPerPixel) : std::uint8_t{0}};
@@ -75,28 +88,40 @@ void DrawList::add(const Quad& quad) {
             polygon = cut(polygon, axis, clip_.max[axis], -1);
     }
 
+    const Vec2 shown = bounds.intersection(clip_).size();
+    float area = shown.x * shown.y;
     // A fan of quads; the last may be a triangle with a doubled corner.
     for (std::size_t next = 1; next + 1 < polygon.count; next += 2) {
-        const std::uint8_t slot = takeSlot(quad.page);
+        batchFor(quad.page).area += std::exchange(area, 0);
         for (const std::size_t corner : {std::size_t{0}, next, next + 1, std::min(next + 2, polygon.count - 1)})
-            vertices_.emplace_back(polygon.points[corner]).slot = slot;
+            vertices_.push_back(polygon.points[corner]);
     }
 }
 
-std::uint8_t DrawList::takeSlot(int page) {
-    if (!batches_.empty() && batches_.back().quads < Batch::kMostQuads) {
-        Batch& batch = batches_.back();
-        std::size_t slot = 0;
-        while (slot < batch.pageCount && batch.pages[slot] != page) ++slot;
-        if (slot < Batch::kMostPages) {
-            batch.pages[slot] = page;
-            batch.pageCount = std::max(batch.pageCount, slot + 1);
-            ++batch.quads;
-            return static_cast<std::uint8_t>(slot);
+void DrawList::end() {
+    const float screen = screenSize_.x * screenSize_.y;
+    for (float budget = screen / 256; batches_.size() > kMostBatches && budget < screen * 256; budget *= 1.5F) {
+        std::size_t surplus = batches_.size() - kMostBatches;
+        auto kept = batches_.begin();
+        for (auto next = kept + 1; next != batches_.end(); ++next) {
+            if (surplus == 0 || costOfJoining(*kept, *next) > budget || kept->quads + next->quads > Batch::kMostQuads) {
+                *++kept = *next;
+                continue;
+            }
+            kept->quads += next->quads;
+            kept->pages |= next->pages;
+            kept->area += next->area;
+            --surplus;
         }
+        batches_.erase(kept + 1, batches_.end());
     }
-    batches_.push_back({.firstQuad = vertices_.size() / 4, .quads = 1, .pages = {page}, .pageCount = 1});
-    return 0;
+}
+
+Batch& DrawList::batchFor(int page) {
+    if (batches_.empty() || !batches_.back().pages[page] || batches_.back().quads == Batch::kMostQuads)
+        batches_.push_back({.firstQuad = vertices_.size() / 4, .pages = 1U << page});
+    ++batches_.back().quads;
+    return batches_.back();
 }
 
 }  // namespace qx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <span>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct Vertex {
     Vec2 uv;
     Color32 color;
     Color32 flash;
-    std::uint8_t slot;      ///< Which of its batch's pages.
+    std::uint8_t page;
     std::uint8_t coverage;  ///< 0 for additive light, which hides nothing beneath it.
     std::uint8_t edge;
     std::uint8_t sharpness;  ///< Of a glyph: screen pixels from end to end of the field. 0 for a sprite.
@@ -35,23 +36,33 @@ struct Vertex {
 
 /// A run of quads that one draw call can take.
 struct Batch {
-    static constexpr std::size_t kMostPages = 4;
+    static constexpr std::size_t kMostPages = 8;      ///< The textures that every device can read at once.
     static constexpr std::size_t kMostQuads = 16384;  ///< Indices have 16 bits.
 
     std::size_t firstQuad = 0;
     std::size_t quads = 0;
-    std::array<int, kMostPages> pages{};
-    std::size_t pageCount = 0;
+    std::bitset<kMostPages> pages;
+    float area = 0;  ///< Roughly the pixels that it fills.
+
+    /// Choosing among pages makes each pixel several times dearer where there is no graphics card.
+    bool mixesPages() const { return pages.count() > 1; }
 };
 
 /// What one frame shows, back to front. It keeps its memory from frame to frame.
 class DrawList {
 public:
+    static constexpr std::size_t kMostBatches = 12;
+
+    DrawList();
+
     /// Empties the list; the clip becomes the whole screen.
     void begin(Vec2 screenSize, Color background);
 
     /// Drops the quad if it lies outside the clip, and cuts it if it crosses the clip's edge.
     void add(const Quad& quad);
+
+    /// Until now each change of page has begun a batch. This joins neighbours, the smallest first, down to kMostBatches.
+    void end();
 
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& clip) { clip_ = clip; }
@@ -63,8 +74,8 @@ public:
     std::span<const Batch> batches() const { return batches_; }
 
 private:
-    /// Counts a quad into the last batch, or into a new one if that is full.
-    std::uint8_t takeSlot(int page);
+    /// Counts a quad into the last batch, or into a new one if that is full or of another page.
+    Batch& batchFor(int page);
 
     Vec2 screenSize_{0};
     Color background_;

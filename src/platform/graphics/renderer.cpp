@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <numeric>
 
 #include <GLES2/gl2.h>
 
 #include "platform/graphics/assets.hpp"
-#include "platform/graphics/draw_list.hpp"
 
 namespace qx {
 namespace {
@@ -32,20 +32,26 @@ precision highp float;
 #else
 precision mediump float;
 #endif
-uniform sampler2D pages[4];
+uniform sampler2D pages[PAGES];
 varying vec2 vTexel;
 varying vec4 vColor, vFlash, vMode;
 void main() {
     vec4 texel;
-    if (vMode.x < 0.5) texel = texture2D(pages[0], vTexel);
-    else if (vMode.x < 1.5) texel = texture2D(pages[1], vTexel);
-    else if (vMode.x < 2.5) texel = texture2D(pages[2], vTexel);
-    else texel = texture2D(pages[3], vTexel);
+    READ_TEXEL
     if (vMode.w > 0.0) texel = vec4(clamp((texel.r - vMode.z) * vMode.w + 0.5, 0.0, 1.0));
     float lit = clamp((max(texel.r, max(texel.g, texel.b)) - 0.24 * texel.a) * 6.0, 0.0, 1.0);
     texel.rgb = mix(texel.rgb, vFlash.rgb * texel.a, vFlash.a * lit);
     gl_FragColor = texel * vColor;
 })";
+
+/// For a choice among so many pages. A shader may index its samplers only with constants.
+std::string fragmentShader(std::size_t pages) {
+    std::string source = "#define PAGES " + std::to_string(pages) + "\n#define READ_TEXEL ";
+    for (std::size_t page = pages; page-- > 1;)
+        source += "if (vMode.x > " + std::to_string(page - 1) + ".5) texel = texture2D(pages[" + std::to_string(page) +
+                  "], vTexel); else ";
+    return source + "texel = texture2D(pages[0], vTexel);" + kFragmentShader;
+}
 
 struct Attribute {
     const char* name;
@@ -57,13 +63,13 @@ struct Attribute {
 constexpr Attribute kAttributes[] = {
     {"position", 2, GL_FLOAT, offsetof(Vertex, position)},   {"texel", 2, GL_FLOAT, offsetof(Vertex, uv)},
     {"color", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}, {"flash", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, flash)},
-    {"mode", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, slot)},
+    {"mode", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, page)},
 };
 
-GLuint linkProgram() {
+GLuint linkProgram(const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
     for (const auto& [type, source] :
-         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentSource.c_str()}}) {
         const GLuint shader = glCreateShader(type);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -118,13 +124,18 @@ void loadPixelsFromFile(const Assets& assets, const Page& page) {
     }
 }
 
+Renderer::Program::Program(std::size_t pageCount)
+    : name(linkProgram(fragmentShader(pageCount))),
+      screen(glGetUniformLocation(name, "screen")),
+      pages(glGetUniformLocation(name, "pages")) {
+    std::vector<GLint> units(pageCount);
+    std::iota(units.begin(), units.end(), 0);
+    glUseProgram(name);
+    glUniform1iv(pages, static_cast<GLsizei>(pageCount), units.data());
+}
+
 Renderer::Renderer(const Assets& assets, PageLoader loadPage)
-    : assets_(assets), loadPage_(loadPage), textures_(assets.pages().size()) {
-    const GLuint program = linkProgram();
-    glUseProgram(program);
-    constexpr GLint kUnits[Batch::kMostPages] = {0, 1, 2, 3};
-    glUniform1iv(glGetUniformLocation(program, "pages"), std::size(kUnits), kUnits);
-    screenUniform_ = glGetUniformLocation(program, "screen");
+    : assets_(assets), loadPage_(loadPage), onePage_(1), anyPage_(assets.pages().size()) {
     bindBuffers();
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -141,14 +152,16 @@ int Renderer::draw(const DrawList& list, const Rect& viewport) {
     glClearColor(list.background().r, list.background().g, list.background().b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    glUniform3f(screenUniform_, list.screenSize().x, list.screenSize().y, viewport.size().y / list.screenSize().y);
+    for (const Program& program : {onePage_, anyPage_}) {
+        glUseProgram(program.name);
+        glUniform3f(program.screen, list.screenSize().x, list.screenSize().y, viewport.size().y / list.screenSize().y);
+    }
 
+    load(list);
     for (const Batch& batch : list.batches()) {
-        for (std::size_t slot = 0; slot < Batch::kMostPages; ++slot) {
-            glActiveTexture(GL_TEXTURE0 + slot);
-            glBindTexture(GL_TEXTURE_2D, texture(batch.pages[slot < batch.pageCount ? slot : 0]));
-        }
         const std::span<const Vertex> vertices = list.vertices().subspan(batch.firstQuad * 4, batch.quads * 4);
+        glUseProgram(batch.mixesPages() ? anyPage_.name : onePage_.name);
+        if (!batch.mixesPages()) glUniform1i(onePage_.pages, vertices.front().page);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT, nullptr);
     }
@@ -157,25 +170,29 @@ int Renderer::draw(const DrawList& list, const Rect& viewport) {
 
 void Renderer::load(const DrawList& list) {
     for (const Batch& batch : list.batches())
-        for (const int page : std::span(batch.pages).first(batch.pageCount)) texture(page);
+        for (std::size_t page = 0; page < batch.pages.size(); ++page)
+            if (batch.pages[page] && !loaded_[page]) load(page);
 }
 
 bool Renderer::warm() {
-    const auto cold = std::find(textures_.begin(), textures_.end(), 0U);
-    return cold != textures_.end() && texture(static_cast<int>(cold - textures_.begin()));
+    std::size_t page = 0;
+    while (page < assets_.pages().size() && loaded_[page]) ++page;
+    if (page == assets_.pages().size()) return false;
+    load(page);
+    return true;
 }
 
-unsigned Renderer::texture(int page) {
-    GLuint& texture = textures_[page];
-    if (texture) return texture;
-
+// Each page stays bound to the texture unit of its own number.
+void Renderer::load(std::size_t page) {
+    GLuint texture = 0;
     glGenTextures(1, &texture);
+    glActiveTexture(GL_TEXTURE0 + page);
     glBindTexture(GL_TEXTURE_2D, texture);
     loadPage_(assets_, assets_.pages()[page]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return texture;
+    loaded_.set(page);
 }
 
 }  // namespace qx

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/base/geometry.hpp"
+#include "platform/graphics/draw_list.hpp"
 
 namespace qx {
 
 class Assets;
-class DrawList;
 struct Page;
 
 /// Fills the bound texture with a page.
@@ -30,12 +27,22 @@ public:
     bool warm();
 
 private:
-    unsigned texture(int page);
+    /// A shader that reads one of so many pages, and the places of its uniforms.
+    struct Program {
+        explicit Program(std::size_t pageCount);
+
+        unsigned name;
+        int screen;
+        int pages;
+    };
+
+    void load(std::size_t page);
 
     const Assets& assets_;
     PageLoader loadPage_;
-    std::vector<unsigned> textures_;
-    int screenUniform_ = 0;
+    Program onePage_;
+    Program anyPage_;
+    std::bitset<Batch::kMostPages> loaded_;
 };
 
 }  // namespace qx

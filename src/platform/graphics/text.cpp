@@ -76,6 +76,13 @@ void TextLayout::set(std::string_view text, const Font& font, const TextStyle& s
     }
 }
 
+void TextLayout::reserve(std::string_view text) {
+    // A counter gains digits without asking for more.
+    constexpr std::size_t kFewestLetters = 8;
+    letters_.reserve(std::max(text.size(), kFewestLetters));
+    lines_.reserve(1 + text.size() / kFewestLetters);
+}
+
 void TextLayout::parse(std::string_view text, const Font& font) {
     letters_.clear();
     complete_ = true;

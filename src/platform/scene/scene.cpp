@@ -94,7 +94,7 @@ void Scene::attach(Object& object, std::unique_ptr<Component> owned, bool ticks)
     enrol(component);
     component.object_ = &object;
     component.transform_ = &object.transform;
-    component.serial_ = nextSerial_++;
+    component.serial_ = madeCount_;
     if (ticks) tickers_.emplace_back(component);
 
     component.onAttach();
@@ -163,6 +163,7 @@ void Scene::updateEnabled(Component& component) {
 }
 
 void Scene::enrol(Entity& entity) {
+    ++madeCount_;
     entity.engine_ = &engine_;
     if (freeGenerations_.empty()) {
         entity.generation_ = &generations_.emplace_back(0);

@@ -18,6 +18,8 @@ public:
 
     Object& root() const { return *root_; }
     int objectCount() const { return objectCount_; }
+    /// Objects and components ever made.
+    std::uint64_t madeCount() const { return madeCount_; }
 
     /// Runs `build` with all hooks held back, then takes the whole tree through each stage in turn.
     void load(std::string_view name, const std::function<void()>& build);
@@ -54,7 +56,7 @@ private:
     std::vector<std::uint32_t*> freeGenerations_;
     Object* root_ = nullptr;
     int objectCount_ = 0;
-    std::uint64_t nextSerial_ = 0;
+    std::uint64_t madeCount_ = 0;
     bool loading_ = false;
 
     std::vector<Handle<Component>> tickers_;

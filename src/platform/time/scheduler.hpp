@@ -26,6 +26,8 @@ public:
 
     /// Runs what is due, earliest first.
     void update();
+    /// Routines and calls by name ever started.
+    std::uint64_t madeCount() const { return lastId_; }
 
 private:
     struct Entry {

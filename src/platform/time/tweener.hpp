@@ -36,6 +36,8 @@ public:
     void killAll();
 
     void update();
+    /// Tweens and delayed calls ever started.
+    std::uint64_t madeCount() const { return lastId_; }
 
 private:
     friend class Tween;

@@ -8,6 +8,7 @@ namespace qx {
 void Label::setText(std::string_view text) {
     if (text == text_) return;
     text_ = text;
+    layout_.reserve(text);
     stale_ = true;
 }
 

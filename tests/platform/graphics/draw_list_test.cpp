@@ -5,28 +5,38 @@
 namespace qx {
 namespace {
 
-DrawList listShowing(const std::vector<int>& pages) {
-    DrawList list;
-    list.begin({720, 1280}, kBlack);
-    for (const int page : pages) list.add({.corners = Affine{}.corners({{0, 0}, {10, 10}}), .page = page});
-    return list;
+void addSquare(DrawList& list, int page, float side) {
+    list.add({.corners = Affine{}.corners({Vec2(0), Vec2(side)}), .page = page});
 }
 
-TEST(DrawList, ADrawCallEndsOnlyWhenItRunsOutOfPagesOrIndices) {
-    const std::vector<std::pair<std::vector<int>, std::size_t>> cases{
-        {{3, 1, 3, 0, 2, 1, 0, 3}, 1},
-        {{3, 1, 0, 2, 4, 1, 0, 3, 4}, 2},
-        {std::vector(Batch::kMostQuads + 1, 2), 2},
-    };
-    for (const auto& [pages, drawCalls] : cases) {
-        const DrawList list = listShowing(pages);
-        EXPECT_EQ(list.batches().size(), drawCalls);
+TEST(DrawList, SmallRunsAreJoinedAndLargeOnesKeepTheirPageToThemselves) {
+    constexpr int kBackdropPage = 5;
+    DrawList list;
+    list.begin({720, 1280}, kBlack);
+    for (int i = 0; i < 200; ++i) {
+        if (i % 50 == 10) addSquare(list, kBackdropPage, 700);
+        addSquare(list, i % 3, 10);
+    }
+    list.end();
 
-        std::vector<int> shown;
-        for (const Batch& batch : list.batches())
-            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quads; ++quad)
-                shown.push_back(batch.pages.at(list.vertices()[quad * 4].slot));
-        EXPECT_EQ(shown, pages);
+    EXPECT_EQ(list.batches().size(), DrawList::kMostBatches);
+    std::size_t quad = 0;
+    for (const Batch& batch : list.batches()) {
+        ASSERT_EQ(batch.firstQuad, quad);
+        EXPECT_FALSE(batch.pages[kBackdropPage] && batch.mixesPages());
+        for (; quad < batch.firstQuad + batch.quads; ++quad) EXPECT_TRUE(batch.pages[list.vertices()[quad * 4].page]);
+    }
+    EXPECT_EQ(quad, 204U);
+}
+
+TEST(DrawList, NoDrawCallOutgrowsItsIndices) {
+    for (const std::size_t pages : {1U, 2U}) {
+        DrawList list;
+        list.begin({720, 1280}, kBlack);
+        for (std::size_t i = 0; i < Batch::kMostQuads + 100; ++i) addSquare(list, static_cast<int>(i % pages), 1);
+        list.end();
+        EXPECT_LE(list.batches().size(), DrawList::kMostBatches);
+        for (const Batch& batch : list.batches()) EXPECT_LE(batch.quads, Batch::kMostQuads);
     }
 }
 
