@@ -22,7 +22,7 @@ async function startFirstLevel(phone) {
 /** The page's seed is its own, so the finger goes round every slot and column, and closes whatever panel may be up. */
 async function playBlind(phone) {
   const slots = where(TO_LEVEL, 'slot 3', 'slot 2', 'slot 4');
-  const columns = where(TO_LEVEL, ...[2, 1, 2, 3, 0, 2, 4].map(column => `column ${column}`));
+  const columns = where(TO_LEVEL, ...[2, 1, 3, 0, 4].map(column => `column ${column}`));
   const lookForPanel = ['drop 3 2?', 'drop 2 2?', 'drop 4 2?', 'wait 4', 'where HideTutorialIngame?',
                         'tap HideTutorialIngame?', 'wait 1'];
   const seen = locate(Phone.SCREEN, [...TO_LEVEL, ...Array(10).fill(lookForPanel).flat()]);
@@ -31,9 +31,9 @@ async function playBlind(phone) {
   let turn = 0;
   await until('the end of the level', async () => {
     await phone.drag(slots[turn % slots.length], columns[turn % columns.length]);
-    await phone.tap(panelButtons[turn % panelButtons.length]);
+    for (const button of panelButtons) await phone.tap(button);
     await phone.wait(0.2);
-    if (++turn % 20 === 0) await phone.picture('level');
+    if (++turn === 20) await phone.picture('level');
     return phone.isWell() && phone.log.some(line => line === 'WIN' || line === 'LOSE');
   }, 900_000);
 }
@@ -43,8 +43,13 @@ test('the first level is won by touches, and after a reload the second is open',
   await phone.launch();
   await phone.wait(1.5);
   await phone.picture('cover');
-  await startFirstLevel(phone);
-  await playBlind(phone);
+  // Playing blind nearly always wins, but it is still a game.
+  for (let life = 1; life <= 4 && !phone.log.includes('WIN'); ++life) {
+    if (life > 1) await phone.launch();
+    await startFirstLevel(phone);
+    await playBlind(phone);
+    t.diagnostic(`Life ${life}: ${phone.heard('tutorialPhase==').length} blocks dealt`);
+  }
   assert.ok(phone.log.includes('WIN'));
   await phone.hears('ChangeStat(win)');
   await phone.wait(4);
@@ -67,7 +72,7 @@ test('it fills the screen, keeps clear of a notch and follows only the first fin
   const screen = [Phone.SIZE.width * 3, Phone.SIZE.height * 3];
   assert.deepEqual(await phone.page.$eval('canvas', canvas => [canvas.width, canvas.height]), screen);
 
-  const [play, close] = locate(screen, ['wait 2', 'where ClickStart', 'where OnBackClick'], ['--notch', '180']);
+  const [play, close] = locate(screen, ['wait 2', 'where ClickStart', 'where ChangeStatBack'], ['--notch', '180']);
   await phone.touch('touchStart', [0.5, 0.7]);
   await phone.touch('touchStart', [0.5, 0.7], play);
   await phone.touch('touchMove', [0.5, 0.2], play);
@@ -77,7 +82,7 @@ test('it fills the screen, keeps clear of a notch and follows only the first fin
   assert.deepEqual(await phone.page.evaluate(() => [visualViewport.scale, visualViewport.pageTop]), [1, 0]);
 
   // The corner button has moved down by more than its own height.
-  const [yes] = locate(screen, ['wait 2', 'tap OnBackClick', 'wait 1', 'where OnYesClick'], ['--notch', '180']);
+  const [yes] = locate(screen, ['wait 2', 'tap ChangeStatBack', 'wait 1', 'where OnYesClick'], ['--notch', '180']);
   await phone.tap(close);
   await phone.wait(1);
   await phone.tap(yes);

@@ -102,9 +102,9 @@ export class Phone {
     await this.device.send('Input.dispatchTouchEvent', {type, touchPoints});
   }
 
+  // A gesture's events are sent together: each answer takes a frame, and the game does not wait.
   async tap(at) {
-    await this.touch('touchStart', at);
-    await this.touch('touchEnd');
+    await Promise.all([this.touch('touchStart', at), this.touch('touchEnd')]);
   }
 
   /** Taps again for as long as the button may still be on its way in. */
@@ -118,9 +118,8 @@ export class Phone {
   }
 
   async drag(from, to) {
-    await this.touch('touchStart', from);
-    for (const part of [0.3, 0.7, 1]) await this.touch('touchMove', from.map((end, i) => end + (to[i] - end) * part));
-    await this.touch('touchEnd');
+    const move = part => this.touch('touchMove', from.map((end, i) => end + (to[i] - end) * part));
+    await Promise.all([this.touch('touchStart', from), ...[0.3, 0.7, 1].map(move), this.touch('touchEnd')]);
   }
 
   /** Chromium without a window never hides a page by itself. */

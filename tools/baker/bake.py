@@ -16,6 +16,8 @@ def main(sources, output, web_folder=None):
     sprites.bake(sources / "sprites", pages, index)
     fonts.bake(sources / "alltexts.xml", pages, index)
     sounds.bake(sources / "sounds", output, index)
+    if not web_folder:
+        (output / "icon.pixels").write_bytes(sprites.icon(sources / "icon.svg"))
     shutil.copyfile(sources / "alltexts.xml", output / "alltexts.xml")
     index.append(("file", "alltexts.xml"))
     (output / "index.txt").write_text("".join(" ".join(map(str, line)) + "\n" for line in index))

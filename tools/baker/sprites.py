@@ -74,6 +74,12 @@ def load(path):
         raise SystemExit(f"{path}: {error}") from error
 
 
+def icon(path):
+    """The window's icon, as 128 by 128 bare RGBA pixels."""
+    png = subprocess.run(["rsvg-convert", "-w", "128", "-h", "128", path], stdout=subprocess.PIPE, check=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGBA").tobytes()
+
+
 def drawings_by_page(folder):
     """A drawing is in the page of its folder, unless another folder's borrowed.txt names it."""
     page_of = {path: group.name for group in sorted(folder.iterdir()) for path in sorted(group.rglob("*.svg"))}

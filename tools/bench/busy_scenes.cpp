@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/root_access.hpp"
 #include "drive/driver.hpp"
 #include "drive/level_commands.hpp"
 #include "drive/level_hand.hpp"
 #include "play/blocks/field_blocks.hpp"
 #include "play/field/field.hpp"
 #include "play/level.hpp"
-#include "core/root_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -25,7 +25,9 @@ int strokeNumber(Driver& driver) {
 void stroke(Driver& driver, Vec2 from, Vec2 to) {
     const int step = static_cast<int>(driver.engine().time().frame % kStepsPerStroke);
     if (step > kStepsOnGlass) return;
-    const TouchPhase phase = step == 0 ? TouchPhase::Began : step < kStepsOnGlass ? TouchPhase::Moved : TouchPhase::Ended;
+    const TouchPhase phase = step == 0              ? TouchPhase::Began
+                             : step < kStepsOnGlass ? TouchPhase::Moved
+                                                    : TouchPhase::Ended;
     driver.engine().sendTouch({phase, mix(from, to, static_cast<float>(step) / kStepsOnGlass)});
 }
 

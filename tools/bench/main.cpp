@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/busy_scenes.hpp"
+#include "core/root_access.hpp"
 #include "core/save/save_system_data.hpp"
 #include "drive/bot.hpp"
 #include "drive/driver.hpp"
@@ -15,7 +16,6 @@
 #include "platform/graphics/assets.hpp"
 #include "platform/graphics/draw_list.hpp"
 #include "platform/graphics/renderer.hpp"
-#include "core/root_access.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {

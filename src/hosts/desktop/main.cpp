@@ -30,7 +30,10 @@ std::filesystem::path folderFrom(char* path, const char* what) {
 
 class DesktopHost final : public System {
 public:
-    DesktopHost() { buildGame(engine_); }
+    DesktopHost() {
+        window_.setIcon(assets_.file("icon.pixels").value_or(""));
+        buildGame(engine_);
+    }
 
     void run() {
         draw();

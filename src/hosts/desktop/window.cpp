@@ -44,6 +44,16 @@ Window::Window() {
     SDL_GL_SetSwapInterval(1);
 }
 
+void Window::setIcon(std::string pixels) {
+    constexpr int kSide = 128;
+    constexpr int kRowBytes = 4 * kSide;
+    if (pixels.size() != std::size_t{kSide} * kRowBytes) return;
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kRowBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
 Vec2 Window::drawableSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <SDL.h>
 
@@ -17,6 +18,8 @@ public:
     Vec2 drawableSize() const;
     /// From a mouse event's coordinates to those pixels.
     Vec2 toPixels(int x, int y) const;
+    /// From 128 by 128 RGBA pixels; anything else leaves the system's own icon.
+    void setIcon(std::string pixels);
     void present() { SDL_GL_SwapWindow(window_.get()); }
 
 private:

@@ -35,7 +35,9 @@ void ParticleSystem::onEnable() {
 
 void ParticleSystem::onFirstFrame() {
     // One that is played on demand may be played again before its last burst has gone.
-    const float bursts = settings.loop ? std::ceil(settings.life.max / settings.duration) + 1 : settings.playOnEnable ? 1 : 3;
+    const float bursts = settings.loop           ? std::ceil(settings.life.max / settings.duration) + 1
+                         : settings.playOnEnable ? 1
+                                                 : 3;
     const float most = bursts * static_cast<float>(settings.burst) + settings.rate * settings.life.max;
     particles_.reserve(static_cast<std::size_t>(most) + 2);
 

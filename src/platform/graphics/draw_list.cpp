@@ -76,7 +76,7 @@ void DrawList::add(const Quad& quad) {
                                          .uv = uvs[polygon.count],
                                          .color = quad.colors[polygon.count],
                                          .flash = quad.flash,
-.page = static_cast<std::uint8_t>(quad.page),
+                                         .page = static_cast<std::uint8_t>(quad.page),
                                          .coverage = static_cast<std::uint8_t>(quad.additive ? 0 : 255),
                                          .edge = byte(quad.edge * 255),
                                          .sharpness = glyph ? byte(1 / quad.fieldPerPixel) : std::uint8_t{0}};

@@ -61,7 +61,8 @@ public:
     /// Drops the quad if it lies outside the clip, and cuts it if it crosses the clip's edge.
     void add(const Quad& quad);
 
-    /// Until now each change of page has begun a batch. This joins neighbours, the smallest first, down to kMostBatches.
+    /// Until now each change of page has begun a batch. This joins neighbours, the smallest first, down to
+    /// kMostBatches.
     void end();
 
     const Rect& clip() const { return clip_; }

@@ -30,6 +30,8 @@ struct TextStyle {
 /// <#RRGGBB>, <color=#RRGGBB> and </color> are understood, and a glyph that the font lacks comes from the next font.
 class TextLayout {
 public:
+    /// Makes room for a text ahead of the frame that first shows it.
+    void reserve(std::string_view text);
     /// Reuses its memory, so a counter can change every frame without allocating.
     void set(std::string_view text, const Font& font, const TextStyle& style, const Rect& box);
 

@@ -33,6 +33,7 @@ bool isPresent(const Collider* collider) {
 void Collider::setTrigger(std::function<void(Collider&, Vec2)> onContact) {
     onContact_ = std::move(onContact);
     sweptTo_ = transform().position();
+    touching_.reserve(8);
 }
 
 Rect Collider::worldBox() const {

@@ -37,6 +37,8 @@ private:
 
 class Physics {
 public:
+    Physics() { contacts_.reserve(64); }
+
     /// The collider at a world point, or null.
     Collider* pick(Vec2 point) const;
 

@@ -7,6 +7,12 @@
 namespace qx {
 
 Scene::Scene(Engine& engine) : engine_(engine) {
+    // Showing or destroying what is already there should not have to ask for memory.
+    constexpr std::size_t kRoom = 4096;
+    for (auto* list : {&unstarted_, &starting_}) list->reserve(kRoom);
+    collected_.reserve(kRoom);
+    doomed_.reserve(kRoom);
+    freeGenerations_.reserve(4 * kRoom);
     root_ = &create(nullptr, "Scene", false);
 }
 
@@ -146,6 +152,7 @@ void Scene::runHooks(std::size_t firstCollected) {
 void Scene::createIfShown(Component& component) {
     if (component.created_ || !component.object_->activeInHierarchy_) return;
     component.created_ = true;
+    ++madeCount_;
     component.onCreate();
 }
 

@@ -18,7 +18,7 @@ public:
 
     Object& root() const { return *root_; }
     int objectCount() const { return objectCount_; }
-    /// Objects and components ever made.
+    /// Rises when an object or a component is made, and when a component is created on its first showing.
     std::uint64_t madeCount() const { return madeCount_; }
 
     /// Runs `build` with all hooks held back, then takes the whole tree through each stage in turn.

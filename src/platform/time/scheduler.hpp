@@ -15,7 +15,7 @@ inline constexpr double kTimeTolerance = 1e-5;
 /// Keeps what waits on scaled time: routines and calls by name. Nothing runs in the step that asked for it.
 class Scheduler {
 public:
-    explicit Scheduler(const Time& time) : time_(time) {}
+    explicit Scheduler(const Time& time) : time_(time) { due_.reserve(256); }
 
     /// Waits, runs `step`, and starts over if that returned true. Without a wait it runs in every frame.
     RoutineId startRoutine(Component& owner, std::optional<float> wait, std::function<bool()> step);

@@ -10,7 +10,7 @@ class Object;
 /// Hands out sorting orders, so that what stands lower is drawn over what stands higher and new things over both.
 class DepthOrder {
 public:
-    explicit DepthOrder(Level& level) : level_(level) {}
+    explicit DepthOrder(Level& level) : level_(level) { gathered_.reserve(256); }
 
     /// The order given out last.
     int nextDeapth = 0;

@@ -48,8 +48,8 @@ export function run(game, canvas, onQuit) {
     onQuit();
   };
   followOneFinger(canvas, (phase, x, y) => game._hostTouch(host, phase, x, y));
-  // Browsers let sound start only from a touch, and some only from its end.
-  for (const type of ['pointerdown', 'pointerup', 'touchend']) canvas.addEventListener(type, () => speaker.start());
+  // Browsers let sound start only from the end of a touch, and differ on which event that is.
+  for (const type of ['pointerup', 'touchend']) canvas.addEventListener(type, () => speaker.start());
 
   addEventListener('focus', () => game._hostSetFocus(host, true));
   addEventListener('blur', () => game._hostSetFocus(host, false));
