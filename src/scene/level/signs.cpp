@@ -5,12 +5,15 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
 #include "platform/view/sprite_renderer.hpp"
+#include "play/boss/boss_fight.hpp"
+#include "play/level.hpp"
 #include "play/staging/bonus_ingame.hpp"
 #include "scene/level/worlds.hpp"
 #include "scene/looks/bonus_pictures.hpp"
 #include "scene/looks/motion.hpp"
 #include "scene/looks/single_clip.hpp"
 #include "scene/ui_kit/widgets.hpp"
+#include "screens/widgets/shown_while.hpp"
 
 namespace qx {
 namespace {
@@ -54,6 +57,15 @@ void addSunburst(Object& sign, float y, Color backdrop) {
         .sorting.layer = SortingLayer::Background;
 }
 
+/// A boss level has no mobs to parade, and no tutorial to explain the marks on its tiles.
+void addBossPortrait(Object& panel, Object& level) {
+    Object& portrait = panel.addChild("boss");
+    portrait.setActive(false);
+    addImage(portrait, "boss-head", 2.35f, Vec2(2.7f));
+    kit::text(portrait, "boss_hint", kit::outlined(0.34f, kit::kInk, kit::kCream), {0, -0.45f}, {5, 0.5f});
+    panel.add<ShownWhile>(portrait, [&level] { return level.get<Level>()->boss().isBoss; });
+}
+
 }  // namespace
 
 Object& addTitlePanel(Object& level, const LevelWorld& world) {
@@ -65,6 +77,7 @@ Object& addTitlePanel(Object& level, const LevelWorld& world) {
     addImage(front, "ribbon", 0.62f, {5.8f, 1.45f});
     kit::group(front, "title", {0, 0.82f}, {3.9f, 0.9f})
         .add<Label>(kit::outlined(0.66f, kit::deepShade(kit::Hue::Red)));
+    addBossPortrait(panel, level);
     return panel;
 }
 

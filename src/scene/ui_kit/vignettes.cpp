@@ -59,11 +59,9 @@ Object& mob(Object& parent, int number, Vec2 at, float size, std::string_view st
 Object& dizzyMob(Object& parent, std::string_view sprite, Vec2 at, float size) {
     Object& scene = kit::group(parent, "dizzyMob", at);
     Object& figure = kit::sway(kit::cutOut(scene, sprite, {}, size / kDesignUnitsPerWorldUnit), 7, 1.6F);
-    // The boss has no dizzy face, and shuts its eyes instead.
-    Object* face = figure.child("hurt");
-    (face ? face : figure.child("blink"))->transform.pose.opacity = 1;
+    figure.child("hurt")->transform.pose.opacity = 1;
     for (const std::string_view covered : {"eyes", "mouth"})
-        if (Object* part = figure.child(covered); part && face) part->setActive(false);
+        if (Object* part = figure.child(covered)) part->setActive(false);
     for (const float side : {-1.F, 1.F})
         kit::revolve(
             kit::picture(scene, "icon-star", Vec2(side * 0.42F, 0.3F - side * 0.07F) * size, size * 0.18F).object(), 3);

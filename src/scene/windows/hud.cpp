@@ -72,7 +72,10 @@ void buildHud(Object& root) {
     hud.star2 = addStar(middle, 2);
     hud.star3 = addStar(middle, 3);
     hud.star31 = addStar(middle, 3);
-    hud.levelUp = addExperienceBar(middle, {0, -170}).object();
+    // Smaller than elsewhere, since mobs walk beneath it.
+    Object& underStars = group(middle, "experience", {0, -124});
+    underStars.transform.localScale = Vec2(0.72F);
+    hud.levelUp = addExperienceBar(underStars, {}).object();
 
     hud.prizeSprites = bonusPictures(root.engine());
     hud.prizeImage = group(pinned(safe, "right", {1, 1}), "bonus", {-192, -66}, Vec2(108));

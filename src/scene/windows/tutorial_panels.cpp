@@ -16,8 +16,8 @@ using namespace kit;
 
 // Heights for a card, each of which leaves something else in sight.
 constexpr float kUnderTheBlocks = -556;
-constexpr float kOverTheTray = -40;
-constexpr float kOverTheBlocks = 560;
+constexpr float kOverTheTray = -210;
+constexpr float kOverTheRedRow = -20;
 
 struct Card {
     Lesson lesson;
@@ -35,10 +35,10 @@ constexpr Card kCards[]{
     {{"yy/yY", "U"}},                    // 7: a square
     {{"rrRr", "VV"}},                    // 8: four in a row
     {{"m/o", "d"}, kOverTheTray},        // 9: bowling
-    {{".m./===", "!"}, kOverTheBlocks},  // 10: how a level is won and lost
+    {{".m./===", "!"}, kOverTheRedRow},  // 10: how a level is won and lost
     {{"m/s/B", "sd/b."}},                // 11: squashing a mob
     {{"m/b", "m/S"}},                    // 12: the strong block
-    {{"yWy", "U"}, kOverTheBlocks},      // 13: the wild block
+    {{"yWy", "U"}, kOverTheTray},        // 13: the wild block
     {{"ts", "+++"}},                     // 14: stars
     {{"1", "www"}, kOverTheTray},        // 15: the rainbow booster
     {{"2", "dad"}, kOverTheTray},        // 16: the firestorm
