@@ -9,11 +9,11 @@
 namespace qx {
 namespace {
 
-constexpr float kRepeatFilterTime = 0.2F;
-constexpr float kFadeTime = 0.5F;
-constexpr float kFirstMusicFadeTime = 0.1F;
+constexpr float kRepeatFilterTime = 0.2f;
+constexpr float kFadeTime = 0.5f;
+constexpr float kFirstMusicFadeTime = 0.1f;
 /// Long enough for the saved sound option to be applied before anything is heard.
-constexpr float kFirstMusicDelay = 0.5F;
+constexpr float kFirstMusicDelay = 0.5f;
 
 auto* findByName(auto& entries, std::string_view name) {
     const auto found = std::find_if(entries.begin(), entries.end(), [name](const auto& e) { return e.name == name; });
@@ -118,7 +118,7 @@ void SoundManager::Fade(AudioClip playMe, float maxVolume, float fadingTime) {
 
 RoutineId SoundManager::fadeSource(Handle<AudioSource> sourceToFade, float endVolume, float duration) {
     const float from = sourceToFade->volume;
-    const float to = musicMuted_ ? 0 : std::clamp(endVolume, 0.F, 1.F);
+    const float to = musicMuted_ ? 0 : std::clamp(endVolume, 0.f, 1.f);
     const double startTime = engine().time().scaled;
     const auto step = [=, this] {
         const auto elapsed = static_cast<float>(engine().time().scaled - startTime);

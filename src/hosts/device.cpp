@@ -41,9 +41,9 @@ double localClock() {
 }
 
 Vec2 screenFor(Vec2 window) {
-    constexpr float kNarrowest = 9.F / 21;
-    constexpr float kUsual = 9.F / 16;
-    constexpr float kWidest = 3.F / 4;
+    constexpr float kNarrowest = 9.f / 21;
+    constexpr float kUsual = 9.f / 16;
+    constexpr float kWidest = 3.f / 4;
     // A phone held sideways will be turned upright, and the screen must suit it then.
     if (window.x > window.y) return glm::round(Vec2(window.x * kUsual, window.x));
     return glm::round(Vec2(std::min(window.x, window.y * kWidest), std::min(window.y, window.x / kNarrowest)));
@@ -51,7 +51,7 @@ Vec2 screenFor(Vec2 window) {
 
 Letterbox::Letterbox(Vec2 screenSize, Vec2 windowSize) : screen(screenSize), window(glm::max(windowSize, Vec2(1))) {
     const Vec2 size = glm::max(glm::round(screen * std::min(window.x / screen.x, window.y / screen.y)), Vec2(1));
-    viewport.min = glm::floor((window - size) / 2.F);
+    viewport.min = glm::floor((window - size) / 2.f);
     viewport.max = viewport.min + size;
 }
 

@@ -8,7 +8,7 @@ namespace qx {
 namespace {
 
 constexpr float kFlightTime = 2;
-constexpr float kFlightInScreenWidths = 1.75F;
+constexpr float kFlightInScreenWidths = 1.75f;
 
 /// Clouds are only seen, and how many wobble depends on the screen's shape, so they leave play's generator alone.
 Random& randomOf(const Object& object) {
@@ -17,17 +17,17 @@ Random& randomOf(const Object& object) {
 
 void raiseOrShade(Object& cloud) {
     Random& random = randomOf(cloud);
-    if (random.value() > 0.66F) {
+    if (random.value() > 0.66f) {
         cloud.setAsLastSibling();
         return;
     }
-    const float grey = random.real(0.8F, 0.9F);
-    cloud.findAll<Image>().back()->color = {grey, grey, random.real(0.8F, 1), 1};
+    const float grey = random.real(0.8f, 0.9f);
+    cloud.findAll<Image>().back()->color = {grey, grey, random.real(0.8f, 1), 1};
 }
 
 void flyOut(Object& cloud) {
     const float way = kFlightInScreenWidths * cloud.engine().screenSize().x;
-    const float to = cloud.transform.position().x + (randomOf(cloud).value() > 0.5F ? -way : way);
+    const float to = cloud.transform.position().x + (randomOf(cloud).value() > 0.5f ? -way : way);
     tween::kill(cloud.transform);
     tween::moveX(cloud.transform, to, kFlightTime).onComplete([&cloud] { cloud.setActive(false); });
 }
@@ -47,8 +47,8 @@ void CloudLayer::lay(Object& parent, float height, const std::array<Span, 2>& sp
             Transform& place = cloud.transform;
             place.localPosition.x = random.real(spans[k % 2].from, spans[k % 2].to);
             place.localPosition.y = static_cast<float>(y + random.integer(-cloudHeight / 10, cloudHeight / 10 - 1));
-            place.localScale = Vec2(random.real(0.8F, 1.8F));
-            place.localScale.y += random.real(0, 0.3F);
+            place.localScale = Vec2(random.real(0.8f, 1.8f));
+            place.localScale.y += random.real(0, 0.3f);
             place.localRotation = random.real(-10, 10);
             allClouds.emplace_back(cloud);
         }
@@ -62,7 +62,7 @@ void CloudLayer::clearBelow(float limit, bool animate) {
         const Vec2 position = cloud->transform.position();
         if (position.y >= limit)
             cloud->setActive(true);
-        else if (!animate || !Rect{-screen / 2.F, screen}.contains(position))
+        else if (!animate || !Rect{-screen / 2.f, screen}.contains(position))
             cloud->setActive(false);
         else if (cloud->activeSelf())
             flyOut(*cloud);
@@ -83,10 +83,10 @@ void CloudLayer::DoAnimateClouds() {
         if (!cloud->activeSelf() || !Rect{Vec2(0), cloud->engine().screenSize()}.contains(place.position())) continue;
         if (tween::isTweening(place)) continue;
         Random& random = randomOf(*cloud);
-        tween::punchScale(place, Vec2(0.1F), random.real(3.5F, 4), 0, 1);
+        tween::punchScale(place, Vec2(0.1f), random.real(3.5f, 4), 0, 1);
         const auto reach = static_cast<float>(random.integer(cloudWidth / 4, cloudWidth / 3 - 1));
-        const Vec2 swing(random.value() > 0.5F ? reach : -reach, 0);
-        tween::punchPosition(place, swing, random.real(3.5F, 4), 0, 1);
+        const Vec2 swing(random.value() > 0.5f ? reach : -reach, 0);
+        tween::punchPosition(place, swing, random.real(3.5f, 4), 0, 1);
     }
 }
 

@@ -12,8 +12,8 @@
 namespace qx {
 namespace {
 
-constexpr float kRevealDelay = 1.66F;
-constexpr Color kTodayColor{1, 0.6F, 0, 1};
+constexpr float kRevealDelay = 1.66f;
+constexpr Color kTodayColor{1, 0.6f, 0, 1};
 
 /// "140 coins", "x2 Firestorm & 200 coins".
 std::string describe(const DayPrize& prize, bool doubled) {

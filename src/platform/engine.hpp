@@ -50,7 +50,7 @@ struct Time {
 class Engine {
 public:
     static constexpr int kStepsPerSecond = 60;
-    static constexpr float kStep = 1.F / kStepsPerSecond;
+    static constexpr float kStep = 1.f / kStepsPerSecond;
 
     explicit Engine(const EngineSetup& setup);
     ~Engine();

@@ -130,7 +130,7 @@ float scrollTarget(const Buttons& buttons) {
 void scrollTo(LevelSelectScroll& map, float target, bool toTheFoot) {
     ScrollView& view = *map.scrollRect;
     const float height = view.content().transform.size.y;
-    const float position = std::clamp((height + target) / (height - view.transform().size.y), 0.F, 1.F);
+    const float position = std::clamp((height + target) / (height - view.transform().size.y), 0.f, 1.f);
     view.setVerticalNormalizedPosition(toTheFoot ? 0 : position);
     map.engine().log("lastPosY=" + doubleText(target));
     map.scrollRectCallBack({0, view.verticalNormalizedPosition()});

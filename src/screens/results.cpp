@@ -29,7 +29,7 @@ constexpr Result kResults[]{
     {screen_id::kWin, &UiParts::winWindow, 10, 2, sound_id::kWin, sound_id::kWinApplause, 1},
     {screen_id::kWinBoss, &UiParts::bonusWindow, 150, 2, sound_id::kWinBonus, sound_id::kWinApplause, 1},
     {screen_id::kWinBowling, &UiParts::winWindowBowling, 100, 2, sound_id::kWin, sound_id::kWinApplause, 1},
-    {screen_id::kLose, &UiParts::loseWindow, 20, 0, sound_id::kLose, sound_id::kLoosing, 2.5F},
+    {screen_id::kLose, &UiParts::loseWindow, 20, 0, sound_id::kLose, sound_id::kLoosing, 2.5f},
 };
 
 /// The first three levels offer no gold.
@@ -52,7 +52,7 @@ void playAfter(Ui& ui, float delay, std::string_view sound) {
 /// Each star is stamped, chimes and adds to the experience.
 void celebrateStars(Ui& ui, const ExperienceDisplay& bar, int stars) {
     constexpr std::string_view kChimes[]{sound_id::kWin1, sound_id::kWin2, sound_id::kWin3};
-    constexpr float kCountTimes[]{1.8F, 2.5F, 3.3F};
+    constexpr float kCountTimes[]{1.8f, 2.5f, 3.3f};
 
     auto& animator = *ui.winWindow->get<Animator>();
     animator.rebind();
@@ -100,7 +100,7 @@ bool openResult(Ui& ui, std::string_view state) {
         window.get<WinWindow>()->Init(game().currentLevelNo >= kFirstLevelWithGold);
     } else {
         bar.countAfter(1, award);
-        bar.hideAfter(3.5F);
+        bar.hideAfter(3.5f);
     }
     if (state == screen_id::kLose) ui.loseWindow_btn_replay->setActive(game().adsManager->adsEnabled);
     return true;

@@ -14,6 +14,6 @@ bool isResult(std::string_view state);
 bool openResult(Ui& ui, std::string_view state);
 
 /// When each star of a normal win chimes, in seconds after its window opens.
-inline constexpr float kStarChimes[]{1.7F, 2.5F, 3.3F};
+inline constexpr float kStarChimes[]{1.7f, 2.5f, 3.3f};
 
 }  // namespace qx

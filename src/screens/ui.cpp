@@ -186,7 +186,7 @@ bool Ui::closeOverlay() {
         if (Level* level = currentLevel(); level && stat == kLevel) {
             level->release();
             // The booster slot, for what may just have been bought.
-            level->addNextBlockInQueue(1, 0.5F, true);
+            level->addNextBlockInQueue(1, 0.5f, true);
         }
     } else if (tmpStat == kRestoreLife || tmpStat == kRestoreLifeToPlay) {
         restoreLifeWindow->setActive(false);

@@ -19,13 +19,13 @@ protected:
         engine().world().addChild("sound", [&](Object& object) {
             manager = &object.add<SoundManager>();
             manager->allSounds = {
-                {.audioClips = {mixer.clip("menu")}, .name = "menu", .isMusic = true, .Volume = 0.8F},
-                {.audioClips = {mixer.clip("level")}, .name = "level", .isMusic = true, .Volume = 0.6F},
+                {.audioClips = {mixer.clip("menu")}, .name = "menu", .isMusic = true, .Volume = 0.8f},
+                {.audioClips = {mixer.clip("level")}, .name = "level", .isMusic = true, .Volume = 0.6f},
                 {.audioClips = {mixer.clip("hit")}, .name = "hit", .filterManySounds = true},
                 {.audioClips = {mixer.clip("pop-1"), mixer.clip("pop-2")}, .name = "pop"},
             };
             manager->effectsSource = object.add<AudioSource>();
-            manager->effectsSource->volume = 0.7F;
+            manager->effectsSource->volume = 0.7f;
             manager->musicSources = {object.add<AudioSource>(), object.add<AudioSource>()};
         });
     }
@@ -67,8 +67,8 @@ TEST_F(Sound, AFilteredEffectWaitsAFifthOfAScaledSecond) {
 TEST_F(Sound, VariantsVaryWithoutTouchingThePlaysRandomNumbers) {
     Random untouched = engine().random();
     for (int i = 0; i < 20; ++i) manager->Play("pop");
-    EXPECT_EQ(started.size(), 20U);
-    EXPECT_EQ(std::set(started.begin(), started.end()).size(), 2U);
+    EXPECT_EQ(started.size(), 20u);
+    EXPECT_EQ(std::set(started.begin(), started.end()).size(), 2u);
     EXPECT_EQ(engine().random().value(), untouched.value());
 }
 
@@ -103,7 +103,7 @@ TEST_F(Sound, APauseSilencesAtOnceAndEvenADoubleOneEnds) {
     EXPECT_EQ(manager->effectsSource->volume, 0);
 
     manager->Pause(false);
-    EXPECT_EQ(manager->effectsSource->volume, 0.7F);
+    EXPECT_EQ(manager->effectsSource->volume, 0.7f);
     wait(0.25);
     EXPECT_EQ(music(), levels(-1, 40));
 }

@@ -62,7 +62,7 @@ TEST(FrameBudget, ABusySceneTakesFewDrawCallsAndAllocatesOnlyToMakeSomething) {
             driver.engine().mixer().mix(samples);
             const bool allocated = allocations != allocationsBefore;
 
-            ASSERT_LE(list.batches().size(), 12U);
+            ASSERT_LE(list.batches().size(), 12u);
             // Staging drew and mixed nothing, which leaves the first frame some catching up.
             if (frame == 0 || everythingMade(driver) != madeBefore) continue;
             ++quietFrames;
@@ -83,7 +83,7 @@ TEST(FrameBudget, TheCoverLoadsOnlyItsOwnPageAndTheFonts) {
         for (const Batch& batch : list.batches()) pages |= batch.pages;
         driver.step();
     }
-    EXPECT_EQ(pages.count(), 2U) << pages;
+    EXPECT_EQ(pages.count(), 2u) << pages;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(Lang, ABrokenAssetLogsOneLineAndShowsIdsAsWritten) {
     for (const auto& asset : assets) {
         Headless device;
         const Lang lang("German", asset, device);
-        EXPECT_EQ(device.logLines.size(), 1U);
+        EXPECT_EQ(device.logLines.size(), 1u);
         EXPECT_EQ(lang.GetString("a"), "a");
     }
 }

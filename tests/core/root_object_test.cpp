@@ -74,7 +74,7 @@ TEST_F(RootObject, StartingALevelHandsOverItsRecordAndUsesUpItsBonus) {
     EXPECT_EQ(std::tie(level->levelId, level->record->levelSetupId, level->bonusAtSetup),
               std::tuple("basic_blue_test", "g41", "t1_color"));
     EXPECT_EQ(std::tuple(entry.bonus, entry.freeSpins, entry.spinsNumber, entry.slotPositions.size()),
-              std::tuple("no_bonus", 0, 4, 0U));
+              std::tuple("no_bonus", 0, 4, 0u));
 
     // Beyond the table, and this game has no template for the last world.
     EXPECT_EQ(play(205).levelId, "basic_green_test");
@@ -94,11 +94,11 @@ TEST_F(RootObject, ALossKeepsTheLifeAndAWinAfterTheContinueGivesItBack) {
     play(0);
     progress().reportLevel(-1);
     EXPECT_EQ(std::tuple(progress().life, progress().savedLife, progress().unlockList.value().size()),
-              std::tuple(3, 0, 0U));
+              std::tuple(3, 0, 0u));
     EXPECT_FALSE(progress().levelsArraySave[0].completed);
 
     progress().reportLevel(0);
-    EXPECT_EQ(progress().unlockList.value().size(), 2U);
+    EXPECT_EQ(progress().unlockList.value().size(), 2u);
     EXPECT_THAT(screenCalls, ElementsAre("ProcessTime"));
     EXPECT_EQ(storage().read(LocalAnalytics::kFile), R"({"event":"level_start","level":0}
 {"event":"level_end","level":0,"score":-1}
@@ -116,7 +116,7 @@ TEST_F(RootObject, ABossPaysWhatItsWindowShowsEvenIntoAnEmptyInventory) {
     EXPECT_FALSE(progress().GetRandomInAppItem());
     play(8);
     progress().reportLevel(3);
-    EXPECT_EQ(bonusWindow.size(), 3U);
+    EXPECT_EQ(bonusWindow.size(), 3u);
     EXPECT_EQ(progress().itemsSave, bonusWindow);
     EXPECT_EQ(progress().life, 5);
 

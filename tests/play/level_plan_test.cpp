@@ -46,7 +46,7 @@ TEST_F(LevelPlanTest, TheTowerBonusAddsEveryTowerButTheSuperTowerToATripledPool)
     game.put(4, 1, "black");
     game.put(4, 2, "black");
     game.wait(1);
-    EXPECT_EQ(game.level().blocks().blocksArray.size(), 3U) << "nor do walls merge into one";
+    EXPECT_EQ(game.level().blocks().blocksArray.size(), 3u) << "nor do walls merge into one";
 }
 
 TEST_F(LevelPlanTest, NoBonusBringsTowersToAnAlley) {

@@ -55,7 +55,7 @@ TEST(Level, PlaysABuiltInFieldWithoutARecord) {
     Level& level = startAndAwaitFoe(game, "nowhere");
     EXPECT_EQ(level.plan().levelSetupId, "no_levelSetup");
     EXPECT_EQ(level.field().fieldNoLenX(), 6);
-    EXPECT_EQ(level.blocks().blocksArray.size(), 4U);
+    EXPECT_EQ(level.blocks().blocksArray.size(), 4u);
 }
 
 TEST(Stars, ComeOneAtATimeAndPutTheNextTurnOff) {

@@ -19,11 +19,11 @@ TEST(AbsurdSave, SurvivesRandomTapsOnEveryScreenThatTheyReach) {
         Driver game({.storage = storage});
         for (int taps = 0; taps < 150; ++taps) {
             if (game.hasQuit) game.relaunch();
-            game.wait(random.real(0.5F, 4));
+            game.wait(random.real(0.5f, 4));
             std::vector<std::string> buttons = game.buttons();
             // Or the map's level buttons would crowd all others out.
             std::erase_if(buttons,
-                          [&](const auto& name) { return name.starts_with("TaskOnClick") && random.value() > 0.05F; });
+                          [&](const auto& name) { return name.starts_with("TaskOnClick") && random.value() > 0.05f; });
             if (!buttons.empty()) game.tap(random.pick(buttons));
 
             const LevelManager& progress = *GameManager::inst->levelManager;

@@ -36,7 +36,7 @@ void expectNothingMissing(const Driver& driver) {
 TEST(Content, EveryLanguageHasEveryTextOnceAndEveryGlyph) {
     const std::optional<XmlElement> texts = parseXml(bakedAssets().file("alltexts.xml").value());
     ASSERT_TRUE(texts);
-    ASSERT_GE(texts->children.size(), 4U);
+    ASSERT_GE(texts->children.size(), 4u);
 
     std::set<std::string> english;
     for (const XmlElement& language : texts->children) {

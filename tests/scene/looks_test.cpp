@@ -91,7 +91,7 @@ TEST_F(Looks, ABeamRunsFromAboveItsTowerToTheTargetHoweverItIsTurned) {
     Object& shot = dressed(dressShot, color_id::kRed);
     shot.transform.localPosition = {2, 2};
     shot.transform.localRotation = -70;
-    shot.transform.localScale = Vec2(1.5F);
+    shot.transform.localScale = Vec2(1.5f);
     Aim::point(shot, {2, 1}, {6, 3});
 
     const std::vector<Vec2>& points = shot.find<LineRenderer>()->points;

@@ -17,17 +17,20 @@ constexpr std::size_t kSamplesPerSecond = std::size_t{2} * Mixer::kSampleRate;
 constexpr std::size_t kTenth = kSamplesPerSecond / 10;
 
 float peakOf(std::span<const float> samples) {
-    return std::accumulate(samples.begin(), samples.end(), 0.F, [](float most, float s) { return std::max(most, std::abs(s)); });
+    return std::accumulate(samples.begin(), samples.end(), 0.f,
+                           [](float most, float s) { return std::max(most, std::abs(s)); });
 }
 
 double levelOf(std::span<const float> samples) {
-    return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) / static_cast<double>(samples.size()));
+    return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) /
+                     static_cast<double>(samples.size()));
 }
 
 /// The level that the loudest fifth of the time passes: how loud it is while it sounds.
 double loudLevelOf(std::span<const float> samples) {
     std::vector<double> levels;
-    for (; samples.size() >= kTenth; samples = samples.subspan(kTenth)) levels.push_back(levelOf(samples.first(kTenth)));
+    for (; samples.size() >= kTenth; samples = samples.subspan(kTenth))
+        levels.push_back(levelOf(samples.first(kTenth)));
     std::sort(levels.begin(), levels.end());
     return levels.at(levels.size() * 4 / 5);
 }
@@ -39,7 +42,7 @@ TEST(Sounds, EveryClipIsThereAndNeitherSilentNorClipped) {
         names.push_back(sound.name);
         for (const AudioClip clip : sound.audioClips) {
             const ClipMeasures measures = driver.engine().mixer().measure(clip);
-            EXPECT_THAT(measures.peak, testing::AllOf(testing::Gt(0.2F), testing::Lt(0.99F))) << sound.name;
+            EXPECT_THAT(measures.peak, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.99f))) << sound.name;
             EXPECT_TRUE(sound.isMusic ? measures.seconds >= 45 : measures.seconds < 3) << sound.name;
         }
     }
@@ -55,11 +58,12 @@ TEST(Sounds, MusicLoopsWithoutAGapOrAClick) {
         source.clip = mixer.clip(name);
         source.loop = true;
         source.play();
-        const auto seam = 2 * static_cast<std::size_t>(std::lround(mixer.measure(source.clip).seconds * Mixer::kSampleRate));
+        const auto seam =
+            2 * static_cast<std::size_t>(std::lround(mixer.measure(source.clip).seconds * Mixer::kSampleRate));
         std::vector<float> samples(seam + kSamplesPerSecond);
         mixer.mix(samples);
 
-        EXPECT_LT(std::abs(samples[seam] - samples[seam - 2]), 0.03F) << name;
+        EXPECT_LT(std::abs(samples[seam] - samples[seam - 2]), 0.03f) << name;
         for (const std::size_t from : {seam - kTenth, seam})
             EXPECT_GT(levelOf(std::span(samples).subspan(from, kTenth)), 0.005) << name;
     }
@@ -81,7 +85,7 @@ TEST(Sounds, ABusyLevelStaysClearOfTheLimiterWithTheMusicUnderTheEffects) {
     const double music = loudLevelOf(record("music"));
     const double effects = loudLevelOf(record("sound"));
     RecordProperty("levels", std::to_string(peakOf(all)) + " " + std::to_string(music) + " " + std::to_string(effects));
-    EXPECT_LT(peakOf(all), 0.94F);
+    EXPECT_LT(peakOf(all), 0.94f);
     EXPECT_GT(music, 0.01);
     EXPECT_LT(music, effects);
 }

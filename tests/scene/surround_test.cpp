@@ -15,7 +15,7 @@ Site siteFor(Vec2 cells, Vec2 margins) {
     const Vec2 size = cells * kCell;
     const Rect field{{-size.x / 2, -size.y}, {size.x / 2, 0}};
     return {.field = field,
-            .tray = Rect::around({0, -size.y - 60}, {size.x * 1.12F, 260}),
+            .tray = Rect::around({0, -size.y - 60}, {size.x * 1.12f, 260}),
             .view = {field.min - margins * kCell, field.max + margins * kCell}};
 }
 
@@ -24,7 +24,7 @@ TEST(Surround, LeavesTheFieldFreeAndReachesEveryCornerOfTheView) {
     Headless headless;
     for (const LevelWorld& world : kWorlds) {
         for (const Site& site :
-             {siteFor({5, 10}, {1.1F, 4}), siteFor({7, 12}, {1.3F, 5.5F}), siteFor({5, 14}, {4.6F, 3})}) {
+             {siteFor({5, 10}, {1.1f, 4}), siteFor({7, 12}, {1.3f, 5.5f}), siteFor({5, 14}, {4.6f, 3})}) {
             const std::vector<Stamp> stamps = planSurround(headless.engine(), site, world);
             // Walls may lean over the sides a little, and the tray hides the lowest half row.
             const Rect free{site.field.min + Vec2(kCell / 4, kCell), site.field.max - Vec2(kCell / 4, 0)};

@@ -1,7 +1,7 @@
+#include "meta/ingame_ui_star.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "screens/hud/ingame_ui.hpp"
-#include "meta/ingame_ui_star.hpp"
 #include "screens/screens_fixture.hpp"
 
 namespace qx {
@@ -54,7 +54,7 @@ TEST(Hud, StarsFillOneAfterAnotherAndAreLostTogether) {
     app.startLevel(kPlainLevel);
     Ui& ui = app.ui();
     ui.UpdateStarsUi(0, 3, 4);
-    EXPECT_FLOAT_EQ(hud().star1->bar->get<Image>()->fillAmount, 0.6F);
+    EXPECT_FLOAT_EQ(hud().star1->bar->get<Image>()->fillAmount, 0.6f);
     EXPECT_EQ(ui.starTarget(), hud().star1->transform().position());
     EXPECT_EQ(app.timesHeard("starMain"), 0);
 
@@ -124,7 +124,7 @@ TEST(TutorialPanels, ChipsStayOnTheScreenClearOfTheHudAndLetTouchesThrough) {
             EXPECT_GE(chip.min.x, 0);
             EXPECT_LE(chip.max.x, device.size.x);
             EXPECT_LE(chip.max.y, hudFoot);
-            EXPECT_GT(chip.min.y, device.size.y * 0.7F);
+            EXPECT_GT(chip.min.y, device.size.y * 0.7f);
             EXPECT_EQ(app.engine().canvas().targetAt(chip.centre()), nullptr);
         }
     }

@@ -44,7 +44,7 @@ TEST(MapOpening, FollowsTheFirstBossWithItsMarkerHintAndTooltip) {
     const auto marks = [&](const Handle<Object>& marker, int idNo) {
         const Object& boss = play.button(idNo).object();
         return marker->activeSelf() && map.bossBack->activeSelf() != map.bossFront->activeSelf() &&
-               distance(marker->transform.position(), boss.transform.position()) < 0.1F &&
+               distance(marker->transform.position(), boss.transform.position()) < 0.1f &&
                marker->siblingIndex() < boss.siblingIndex();
     };
     const auto tooltip = [&](int idNo) { return play.button(idNo).object().get<ShowPopup>()->textId; };

@@ -67,8 +67,8 @@ void openMap(Driver& driver) {
 }
 
 bool keepScrolling(Driver& driver) {
-    const Vec2 low = driver.options.size * Vec2(0.5F, 0.3F);
-    const Vec2 high = driver.options.size * Vec2(0.5F, 0.7F);
+    const Vec2 low = driver.options.size * Vec2(0.5f, 0.3f);
+    const Vec2 high = driver.options.size * Vec2(0.5f, 0.7f);
     const bool onwards = strokeNumber(driver) / 8 % 2 == 0;
     stroke(driver, onwards ? high : low, onwards ? low : high);
     return true;

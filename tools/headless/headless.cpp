@@ -22,8 +22,8 @@ int stepsIn(double seconds) {
 std::optional<Vec2> exposedPixel(const Button& button) {
     const Engine& engine = button.engine();
     const Affine toScreen = button.transform().localToWorld();
-    for (const float y : {0.5F, 0.1F, 0.9F}) {
-        for (const float x : {0.5F, 0.1F, 0.9F}) {
+    for (const float y : {0.5f, 0.1f, 0.9f}) {
+        for (const float x : {0.5f, 0.1f, 0.9f}) {
             const Vec2 pixel = toScreen.point(button.transform().rect().at({x, y}));
             if (Rect{Vec2(0), engine.screenSize()}.contains(pixel) &&
                 engine.canvas().listenerAt(pixel) == &button.object())

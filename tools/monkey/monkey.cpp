@@ -58,7 +58,7 @@ HeadlessOptions someDevice(std::uint64_t seed, Random& random) {
 }  // namespace
 
 Monkey::Monkey(std::uint64_t seed, Tally& tally, std::ostream* trace)
-    : random_(seed * 0x2545F4914F6CDD1DU), tally_(tally), trace_(trace), driver_(someDevice(seed, random_)) {
+    : random_(seed * 0x2545F4914F6CDD1Du), tally_(tally), trace_(trace), driver_(someDevice(seed, random_)) {
     if (oneIn(random_, 2)) skill_ = skilledStrategy();
     prepareLaunch();
 }
@@ -120,7 +120,7 @@ void Monkey::prepareLaunch() {
 
 Vec2 Monkey::somewhere() {
     // A finger may slide off the edge.
-    return Vec2{random_.real(-0.02F, 1.02F), random_.real(-0.02F, 1.02F)} * driver_.engine().screenSize();
+    return Vec2{random_.real(-0.02f, 1.02f), random_.real(-0.02f, 1.02f)} * driver_.engine().screenSize();
 }
 
 Vec2 Monkey::somethingToHold() {
@@ -153,7 +153,7 @@ void Monkey::dragAnywhere() {
     lift();
     const Vec2 from = somethingToHold();
     const Vec2 to = somewhere();
-    driver_.drag(from, to, random_.real(0, 0.15F));
+    driver_.drag(from, to, random_.real(0, 0.15f));
 }
 
 void Monkey::pressAndHold() {

@@ -9,15 +9,15 @@ namespace qx {
 
 std::string lateSave(Random& random) {
     // The first levels are few, but hold all the tutorials.
-    const int reached = random.integer(1, random.value() < 0.3F ? 20 : kLevelCount);
+    const int reached = random.integer(1, random.value() < 0.3f ? 20 : kLevelCount);
     Progress progress;
     for (int index = 0; index < reached; ++index) {
-        const bool skipped = progress.levelsArraySave[index].isBoss() && random.value() < 0.5F;
+        const bool skipped = progress.levelsArraySave[index].isBoss() && random.value() < 0.5f;
         if (!skipped) recordWin(progress.levelsArraySave, index, random.integer(0, kMostStars));
     }
     for (InAppItems& item : progress.itemsSave) item = {item.id, random.integer(0, 3), random.integer(0, 3)};
     progress.life = random.integer(0, progress.maxLife);
-    progress.gold = random.integer(0, random.value() < 0.5F ? 400 : 20'000);
+    progress.gold = random.integer(0, random.value() < 0.5f ? 400 : 20'000);
     progress.exp = random.integer(0, 300 * reached);
     progress.savedReward = random.integer(0, kRewardDays);
     return SaveSystemData(progress).toBytes();
@@ -27,15 +27,15 @@ std::string absurdSave(Random& random, int number) {
     const std::string_view setups[] = {"nowhere", "boss7", "bowling02", "g5", "green1", "test1", "tutorial2"};
     const std::string_view types[] = {"chess", level_type::kNormal, level_type::kBoss, level_type::kBowling};
     const std::string_view bonuses[] = {"t9_magic", bonus_id::kT1Towers, bonus_id::kT3MoreColor};
-    const bool allLocked = random.value() < 0.2F;
+    const bool allLocked = random.value() < 0.2f;
 
     Progress progress;
     for (LevelStat& entry : progress.levelsArraySave) {
         entry.levelSetupId = random.pick(setups);
         entry.type = random.pick(types);
         entry.bonus = random.pick(bonuses);
-        entry.locked = allLocked || random.value() < 0.2F;
-        entry.completed = random.value() < 0.8F;
+        entry.locked = allLocked || random.value() < 0.2f;
+        entry.completed = random.value() < 0.8f;
         entry.stars = entry.openAfter = entry.freeSpins = entry.spinsNumber = number;
         entry.slotPositions.assign(random.integer(0, 4), number);
     }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kPatience = 90;
 constexpr double kLongestLevel = 1800;
-constexpr float kShareOfLevelsPlayedOut = 0.3F;
+constexpr float kShareOfLevelsPlayedOut = 0.3f;
 constexpr double kBetweenTouches = 0.3;
 constexpr std::string_view kLevelButton = "TaskOnClick:";
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kPicks = 3;
 /// A draw above this earns a second draw, of one or two.
-constexpr float kSecondDrawAbove = 0.62F;
+constexpr float kSecondDrawAbove = 0.62f;
 
 }  // namespace
 

@@ -63,7 +63,7 @@ Vec2 Window::drawableSize() const {
 Vec2 Window::toPixels(int x, int y) const {
     glm::ivec2 size;
     SDL_GetWindowSize(window_.get(), &size.x, &size.y);
-    return (Vec2(x, y) + 0.5F) * drawableSize() / Vec2(size);
+    return (Vec2(x, y) + 0.5f) * drawableSize() / Vec2(size);
 }
 
 }  // namespace qx

@@ -71,7 +71,7 @@ public:
 private:
     static Insets insetsOfScreen(Vec2 window, const Insets& insets) {
         const Vec2 bar = Letterbox(screenFor(window), window).viewport.min;
-        const auto beyond = [](float inset, float barSize) { return std::max(inset - barSize, 0.F); };
+        const auto beyond = [](float inset, float barSize) { return std::max(inset - barSize, 0.f); };
         // Sideways, the notch is beside the game; it will be above it once the phone is turned.
         if (window.x > window.y) return {.top = std::max(insets.left, insets.right), .bottom = insets.bottom};
         return {beyond(insets.left, bar.x), beyond(insets.top, bar.y), beyond(insets.right, bar.x),

@@ -90,19 +90,19 @@ void LevelUpBar::popUpGain(int amount) {
     Transform& gain = plusT->transform;
     gain.localScale = Vec2(0);
     tween::kill(gain);
-    tween::scale(gain, 1, 0.1F).ease(Ease::OutBack);
-    tween::scale(gain, 0, 0.3F).delay(0.5F).ease(Ease::InBack);
+    tween::scale(gain, 1, 0.1f).ease(Ease::OutBack);
+    tween::scale(gain, 0, 0.3f).delay(0.5f).ease(Ease::InBack);
 }
 
 void LevelUpBar::AnimateAppear() {
     tween::kill(transform());
-    transform().localScale = Vec2(startScale * 0.5F);
-    tween::scale(transform(), startScale, 0.66F).ease(Ease::OutBack);
+    transform().localScale = Vec2(startScale * 0.5f);
+    tween::scale(transform(), startScale, 0.66f).ease(Ease::OutBack);
 }
 
 void LevelUpBar::AnimateDisappear() {
     tween::kill(transform());
-    tween::scale(transform(), 0, 0.7F).ease(Ease::InBack);
+    tween::scale(transform(), 0, 0.7f).ease(Ease::InBack);
 }
 
 void LevelUpBar::AnimateLvlup() {

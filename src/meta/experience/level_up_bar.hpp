@@ -25,7 +25,7 @@ public:
     Handle<Object> plusT;   ///< The "+N" that pops up.
     Handle<ParticleSystem> pt;
     int currentExp = 0;  ///< The total that it shows.
-    float startScale = 0.7F;
+    float startScale = 0.7f;
 
     void Init(bool withAnimation = false, bool fromZero = false, int newExp = kPresent);
     /// Counts up so much more, but never past the player's total.

@@ -19,7 +19,7 @@ constexpr float kDropHeight = 700;
 
 float shareDone(int level, int exp) {
     const auto done = static_cast<float>(exp - experienceLevelStart(level));
-    return std::clamp(done / static_cast<float>(experienceLevelSpan(level)), 0.F, 1.F);
+    return std::clamp(done / static_cast<float>(experienceLevelSpan(level)), 0.f, 1.f);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void LevelUpCube::OnClick() {
 
 void LevelUpCube::SmallAnimation() {
     object().setActive(false);
-    const float delay = static_cast<float>(no) * ScreenLevelUp::kTimePerRung + engine().effectsRandom().real(0, 0.15F);
+    const float delay = static_cast<float>(no) * ScreenLevelUp::kTimePerRung + engine().effectsRandom().real(0, 0.15f);
     tween::delayedCall(*this, delay, [this] { ActuallyAnimSmall(); });
 }
 
@@ -64,7 +64,7 @@ void LevelUpCube::AnimateCube() {
     object().setActive(false);
     const float turn = static_cast<float>(no) * ScreenLevelUp::kTimePerRung;
     tween::delayedCall(*this, turn + 1, [this] { ActuallyAnim(); });
-    tween::delayedCall(*this, turn + 1.3F, [this, &ladder] { ladder.PlayDropPart(object()); });
+    tween::delayedCall(*this, turn + 1.3f, [this, &ladder] { ladder.PlayDropPart(object()); });
 }
 
 void LevelUpCube::drop(float duration) {

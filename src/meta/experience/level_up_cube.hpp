@@ -40,7 +40,7 @@ public:
 
 private:
     void ActuallyAnimSmall() { drop(1); }
-    void ActuallyAnim() { drop(0.6F); }
+    void ActuallyAnim() { drop(0.6f); }
     void drop(float duration);
 
     MetaScreens& screens_;

@@ -26,9 +26,9 @@ void ScreenLevelUp::open(int level) {
     highest->AnimateCube();
     AddClouds();
 
-    const float top = highest->home().y - 1.5F * highest->transform().size.y;
+    const float top = highest->home().y - 1.5f * highest->transform().size.y;
     const float height = scrollRect->content().transform.size.y;
-    minPos = std::clamp((height + top) / (height - scrollRect->transform().size.y), 0.F, 1.F);
+    minPos = std::clamp((height + top) / (height - scrollRect->transform().size.y), 0.f, 1.f);
     LerpToMinPos(rungCount);
 }
 

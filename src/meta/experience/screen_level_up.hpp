@@ -13,7 +13,7 @@ class ScrollView;
 class ScreenLevelUp : public Component {
 public:
     /// Seconds between one rung's drop and the next.
-    static constexpr float kTimePerRung = 0.2F;
+    static constexpr float kTimePerRung = 0.2f;
 
     Handle<ScrollView> scrollRect;
     CloudLayer cloudLayer;

@@ -11,12 +11,12 @@
 namespace qx {
 namespace {
 
-constexpr float kFallTimePerCoin = 0.25F;
+constexpr float kFallTimePerCoin = 0.25f;
 constexpr float kWaitForTaps = 4;
-constexpr float kPickInterval = 0.5F;
-constexpr float kFlightTime = 0.5F;
-constexpr float kFadeDelay = 0.35F;
-constexpr float kFadeTime = 0.15F;
+constexpr float kPickInterval = 0.5f;
+constexpr float kFlightTime = 0.5f;
+constexpr float kFadeDelay = 0.35f;
+constexpr float kFadeTime = 0.15f;
 
 }  // namespace
 

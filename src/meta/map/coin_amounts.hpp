@@ -24,8 +24,8 @@ inline CoinAmounts coinAmounts(Random& random, int levelNo, bool isBoss, bool sm
     }
     const auto share = [&](int base) { return static_cast<float>(5 * levelNo + base) / static_cast<float>(count); };
     const float upper = share(isBoss ? 200 : 15);
-    const Vec2 worth(share(isBoss ? 180 : 5), upper + upper * 0.35F);
-    return {count, !isBoss && smallAmaunt ? worth / 2.F : worth};
+    const Vec2 worth(share(isBoss ? 180 : 5), upper + upper * 0.35f);
+    return {count, !isBoss && smallAmaunt ? worth / 2.f : worth};
 }
 
 inline int drawCoinWorth(Random& random, Vec2 coinsRnd) {

@@ -18,14 +18,14 @@ constexpr Color kCompletedNumber = rgb(0x27B4FA);
 constexpr Color kOpenNumber = rgb(0xFFC402);
 constexpr int kFirstLevelWithSlotMachine = 3;
 
-constexpr float kLockBreaksAt = 1.4F;
-constexpr float kOpensAt = 2.25F;
-constexpr float kLockSoundDelay = 0.4F;
+constexpr float kLockBreaksAt = 1.4f;
+constexpr float kOpensAt = 2.25f;
+constexpr float kLockSoundDelay = 0.4f;
 constexpr float kLockEffectLife = 3;
 
 /// When each star fills, by the stars held before; 0 for one that is full already.
-constexpr float kStarDelays[kMostStars][kMostStars]{{0.5F, 1, 1.5F}, {0, 0.5F, 1.5F}, {0, 0, 0.5F}};
-constexpr float kBowlingWinDelay = 0.5F;
+constexpr float kStarDelays[kMostStars][kMostStars]{{0.5f, 1, 1.5f}, {0, 0.5f, 1.5f}, {0, 0, 0.5f}};
+constexpr float kBowlingWinDelay = 0.5f;
 
 bool isStarCount(int count) {
     return count >= 0 && count <= kMostStars;

@@ -45,7 +45,7 @@ void SlotMachine::Init() {
         reel.machineId = k;
         reel.SetSpinPosition(hasBonus ? level.slotPositions.at(k) : 0);
         if (reel.result == Symbol::Luck)
-            later(0.35F, [this, at = reel.transform().position()] { AddLuckPaticles(at, luckSpin_pt); });
+            later(0.35f, [this, at = reel.transform().position()] { AddLuckPaticles(at, luckSpin_pt); });
     }
     freeSpins_ = level.freeSpins;
     spinsNum_ = level.spinsNumber;
@@ -56,7 +56,7 @@ void SlotMachine::Init() {
     tutorialSpin->setActive(false);
     tutorialPlay->setActive(false);
     showTutorialOnPlayBtn_ = levelNo_ == kTutorialLevel && freeSpins_ > 0;
-    if (showTutorialOnPlayBtn_) later(0.4F, [this] { tutorialSpin->setActive(!turning()); });
+    if (showTutorialOnPlayBtn_) later(0.4f, [this] { tutorialSpin->setActive(!turning()); });
     preview.show(progress().levelsSetup.GetLevelSetupObjectById(level.levelSetupId));
 }
 
@@ -109,7 +109,7 @@ void SlotMachine::DoSpinAfterCheck() {
     describePrize("");
     showPayment(true);
     game().PlaySound(sound_id::kSpinBtn);
-    later(0.2F, [] { game().PlaySound(sound_id::kSpin); });
+    later(0.2f, [] { game().PlaySound(sound_id::kSpin); });
     engine().log("spinsNum ==" + std::to_string(spinsNum_));
 }
 
@@ -157,7 +157,7 @@ void SlotMachine::settle() {
     }
 
     glowPart->setActive(true);
-    later(0.4F, [this, prize] { AnimateResult(prize); });
+    later(0.4f, [this, prize] { AnimateResult(prize); });
     LevelStat& level = entry();
     level.bonus = prize;
     level.slotPositions.clear();
@@ -184,10 +184,10 @@ void SlotMachine::AnimateResult(std::string_view stringResult, int prizeSpriteIn
         glowPart->setActive(false);
         blowPart->setActive(true);
         endPart->setActive(true);
-        punch(prizeImage->transform(), 0.38F, 0.5F);
-        later(0.25F, [] { game().PlaySound(sound_id::kSpinWin); });
+        punch(prizeImage->transform(), 0.38f, 0.5f);
+        later(0.25f, [] { game().PlaySound(sound_id::kSpinWin); });
     } else {
-        punch(prizeImage->transform(), 0.28F, 0.25F);
+        punch(prizeImage->transform(), 0.28f, 0.25f);
         game().PlaySound(sound_id::kSpinResult);
     }
 
@@ -196,9 +196,9 @@ void SlotMachine::AnimateResult(std::string_view stringResult, int prizeSpriteIn
     enableButtons(true);
     describePrize(stringResult);
     if (freeSpins_ > 0 || !won)
-        punch(spinButton->transform(), 0.16F, 0.45F).delay(0.4F);
+        punch(spinButton->transform(), 0.16f, 0.45f).delay(0.4f);
     else
-        punch(playButton->transform(), 0.1F, 0.45F).delay(0.4F);
+        punch(playButton->transform(), 0.1f, 0.45f).delay(0.4f);
 }
 
 void SlotMachine::markHeldReels() {
@@ -208,7 +208,7 @@ void SlotMachine::markHeldReels() {
         slotMachines_locks[k]->setActive(held);
         any |= held;
     }
-    if (any) later(0.5F, [this] { AddLuckPaticles(spinButton->transform().position(), luckBtn_pt); });
+    if (any) later(0.5f, [this] { AddLuckPaticles(spinButton->transform().position(), luckBtn_pt); });
 }
 
 void SlotMachine::showPayment(bool spinning) {

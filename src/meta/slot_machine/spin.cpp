@@ -10,8 +10,8 @@
 namespace qx {
 namespace {
 
-constexpr float kBrakingFrom = 0.5F;  ///< Seconds left.
-constexpr float kBraking = 0.97F;
+constexpr float kBrakingFrom = 0.5f;  ///< Seconds left.
+constexpr float kBraking = 0.97f;
 /// At this speed a reel cannot jump the window in which it may stop.
 constexpr float kCrawl = 5;
 constexpr int kStopWindow = 4;
@@ -30,14 +30,14 @@ void Spin::SetSpinPosition(int pos) {
 void Spin::DoSpin(SlotMachine& _sm) {
     start(_sm, std::nullopt);
     Random& random = engine().random();
-    spinTimer_ = random.real(0, 0.95F) + 0.75F;
+    spinTimer_ = random.real(0, 0.95f) + 0.75f;
     spinSpeed_ = random.real(30, 50);
     spinSpeed_ += spinTimer_ * random.real(10, 30);
 }
 
 void Spin::DoSpinCheat(SlotMachine& _sm, Symbol _shouldBeResult) {
     start(_sm, _shouldBeResult);
-    spinTimer_ = _shouldBeResult == Symbol::Lose ? 0.75F : 1;
+    spinTimer_ = _shouldBeResult == Symbol::Lose ? 0.75f : 1;
     spinSpeed_ = spinTimer_ * 40 + 45;
 }
 
@@ -70,7 +70,7 @@ void Spin::stop() {
     result = symbolAt(spinPosition);
     Transform& cell = images[spinPosition]->transform();
     cell.localScale = Vec2(1);
-    tween::punchScale(cell, Vec2(0.28F), 0.4F, 0, 1);
+    tween::punchScale(cell, Vec2(0.28f), 0.4f, 0, 1);
     ChangeImagesToBlured(false);
     sm_->Report(*result, machineId);
 }

@@ -30,7 +30,7 @@ struct Clip {
     bool loop = false;
     std::vector<Track> tracks;
     std::string next;     ///< Follows a clip that does not loop; without one the last pose holds.
-    float blend = 0.08F;  ///< Seconds over which a trigger or `next` eases into this clip.
+    float blend = 0.08f;  ///< Seconds over which a trigger or `next` eases into this clip.
 };
 
 /// Sends a trigger to a clip of another name, while an integer parameter has a value.

@@ -10,8 +10,8 @@ namespace qx {
 namespace {
 
 float scaleAt(const ParticleSettings& settings, float t) {
-    if (t < settings.growTime) return mix(settings.startScale, 1.F, eased(Ease::OutQuad, t / settings.growTime));
-    return mix(1.F, settings.endScale, (t - settings.growTime) / (1 - settings.growTime));
+    if (t < settings.growTime) return mix(settings.startScale, 1.f, eased(Ease::OutQuad, t / settings.growTime));
+    return mix(1.f, settings.endScale, (t - settings.growTime) / (1 - settings.growTime));
 }
 
 float opacityAt(const ParticleSettings& settings, float t) {
@@ -76,7 +76,7 @@ void ParticleSystem::emit(int count) {
 
     for (int i = 0; i < count; ++i) {
         const Vec2 heading = direction(draw(settings.angle));
-        const Vec2 inArea{random.real(-0.5F, 0.5F), random.real(-0.5F, 0.5F)};
+        const Vec2 inArea{random.real(-0.5f, 0.5f), random.real(-0.5f, 0.5f)};
         particles_.push_back({.sprite = random.pick(settings.sprites),
                               .start = inArea * settings.area + heading * draw(settings.radius),
                               .velocity = heading * draw(settings.speed),

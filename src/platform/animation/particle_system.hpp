@@ -37,7 +37,7 @@ struct ParticleSettings {
 
     Range size = 1;        ///< The width of the whole drawing.
     float startScale = 1;  ///< The size grows from this to 1 in the first `growTime` of its life,
-    float growTime = 0.2F;
+    float growTime = 0.2f;
     float endScale = 1;  ///< and then changes to this.
     float stretch = 1;   ///< Multiplies the width alone.
     Range rotation = 0;
@@ -47,7 +47,7 @@ struct ParticleSettings {
 
     std::vector<Color> colors;  ///< Each particle takes one; white if there are none.
     float fadeIn = 0;           ///< Fractions of its life.
-    float fadeOut = 0.4F;
+    float fadeOut = 0.4f;
     bool additive = false;
 
     bool trail = false;  ///< Particles stay behind when the object moves.

@@ -14,10 +14,10 @@ namespace {
 
 constexpr std::size_t kMostOneShots = 24;
 constexpr std::size_t kBlockSamples = 512;
-constexpr float kSampleScale = 1.F / 32768;
+constexpr float kSampleScale = 1.f / 32768;
 /// The limiter holds the mix under this level, and lets go over about a quarter of a second.
-constexpr float kCeiling = 0.95F;
-constexpr float kLimiterRelease = 4.F / Mixer::kSampleRate;
+constexpr float kCeiling = 0.95f;
+constexpr float kLimiterRelease = 4.f / Mixer::kSampleRate;
 
 using Block = std::array<short, kBlockSamples>;
 
@@ -114,7 +114,7 @@ ClipMeasures Mixer::measure(AudioClip clip) const {
 }
 
 void Mixer::mix(std::span<float> samples) {
-    std::fill(samples.begin(), samples.end(), 0.F);
+    std::fill(samples.begin(), samples.end(), 0.f);
     if (silenced) return;
 
     for (std::size_t done = 0; done < samples.size(); done += kBlockSamples) {

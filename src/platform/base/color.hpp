@@ -24,7 +24,7 @@ struct Color {
 
 /// From 0xRRGGBB.
 constexpr Color rgb(std::uint32_t hex, float alpha = 1) {
-    const auto channel = [hex](int shift) { return static_cast<float>((hex >> shift) & 0xFFU) / 255; };
+    const auto channel = [hex](int shift) { return static_cast<float>((hex >> shift) & 0xFFu) / 255; };
     return {channel(16), channel(8), channel(0), alpha};
 }
 
@@ -41,7 +41,7 @@ struct Color32 {
 };
 
 constexpr Color32 packed(const Color& color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.F, 1.F) * 255); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.f, 1.f) * 255); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 

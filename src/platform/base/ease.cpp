@@ -25,7 +25,7 @@ float inCirc(float t) {
     return 1 - std::sqrt(1 - t * t);
 }
 float inBack(float t) {
-    constexpr float kOvershoot = 1.70158F;  // A tenth of the way.
+    constexpr float kOvershoot = 1.70158f;  // A tenth of the way.
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
@@ -33,7 +33,7 @@ float out(Curve in, float t) {
     return 1 - in(1 - t);
 }
 float inOut(Curve in, float t) {
-    return t < 0.5F ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
 }  // namespace

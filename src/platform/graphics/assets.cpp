@@ -65,7 +65,7 @@ SpriteData readSprite(Words& words, std::span<const Page> pages) {
     const Vec2 pivot = words.pair();
     const Vec2 topLeft = (words.pair() - pivot) * kFlip;
     const Vec2 bottomRight = (words.pair() - pivot) * kFlip;
-    sprite.pivot = (pivot - sprite.size / 2.F) * kFlip;
+    sprite.pivot = (pivot - sprite.size / 2.f) * kFlip;
     sprite.ink = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
     sprite.slice = Insets{words.number(), words.number(), words.number(), words.number()};
     return sprite;

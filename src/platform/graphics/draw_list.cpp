@@ -66,7 +66,7 @@ void DrawList::add(const Quad& quad) {
     const Rect bounds = boundsOf(quad.corners);
     if (bounds.empty() || !bounds.overlaps(clip_)) return;
 
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5F, 1.F, 255.F)); };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 1.f, 255.f)); };
     const bool glyph = quad.fieldPerPixel > 0;
     const Rect& uv = quad.uv;
     const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), uv.max, Vec2(uv.min.x, uv.max.y)};
@@ -83,7 +83,7 @@ void DrawList::add(const Quad& quad) {
 
     // The screen's own edges need no cutting.
     for (int axis = 0; axis < 2; ++axis) {
-        if (clip_.min[axis] > std::max(bounds.min[axis], 0.F)) polygon = cut(polygon, axis, clip_.min[axis], 1);
+        if (clip_.min[axis] > std::max(bounds.min[axis], 0.f)) polygon = cut(polygon, axis, clip_.min[axis], 1);
         if (clip_.max[axis] < std::min(bounds.max[axis], screenSize_[axis]))
             polygon = cut(polygon, axis, clip_.max[axis], -1);
     }
@@ -100,7 +100,7 @@ void DrawList::add(const Quad& quad) {
 
 void DrawList::end() {
     const float screen = screenSize_.x * screenSize_.y;
-    for (float budget = screen / 256; batches_.size() > kMostBatches && budget < screen * 256; budget *= 1.5F) {
+    for (float budget = screen / 256; batches_.size() > kMostBatches && budget < screen * 256; budget *= 1.5f) {
         std::size_t surplus = batches_.size() - kMostBatches;
         auto kept = batches_.begin();
         for (auto next = kept + 1; next != batches_.end(); ++next) {
@@ -119,7 +119,7 @@ void DrawList::end() {
 
 Batch& DrawList::batchFor(int page) {
     if (batches_.empty() || !batches_.back().pages[page] || batches_.back().quads == Batch::kMostQuads)
-        batches_.push_back({.firstQuad = vertices_.size() / 4, .pages = 1U << page});
+        batches_.push_back({.firstQuad = vertices_.size() / 4, .pages = 1u << page});
     ++batches_.back().quads;
     return batches_.back();
 }

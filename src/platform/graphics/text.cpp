@@ -10,10 +10,10 @@ namespace qx {
 namespace {
 
 /// Ems from the edge of a glyph to either end of its distance field, as the baker makes them.
-constexpr float kFieldReach = 3.F / 16;
+constexpr float kFieldReach = 3.f / 16;
 /// From the middle of a line down to its baseline: half the height of capitals and digits.
-constexpr float kBaselineDrop = 0.35F;
-constexpr float kShrinkStep = 0.96F;
+constexpr float kBaselineDrop = 0.35f;
+constexpr float kShrinkStep = 0.96f;
 constexpr int kMostShrinkSteps = 60;
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
@@ -24,8 +24,8 @@ char32_t takeCharacter(std::string_view& text) {
                                                     : lead < 0xF0 ? 3
                                                                   : 4,
                                                     text.size());
-    char32_t character = bytes == 1 ? lead : lead & (0x7FU >> bytes);
-    for (std::size_t i = 1; i < bytes; ++i) character = character << 6 | (static_cast<unsigned char>(text[i]) & 0x3FU);
+    char32_t character = bytes == 1 ? lead : lead & (0x7Fu >> bytes);
+    for (std::size_t i = 1; i < bytes; ++i) character = character << 6 | (static_cast<unsigned char>(text[i]) & 0x3Fu);
     text.remove_prefix(bytes);
     return character;
 }
@@ -138,11 +138,11 @@ Vec2 TextLayout::balanceLines(float widest) {
 }
 
 void TextLayout::place(const Rect& box, Vec2 block) {
-    const Vec2 alignment(static_cast<float>(style_.align) / 2, 0.5F);
+    const Vec2 alignment(static_cast<float>(style_.align) / 2, 0.5f);
     bounds_.min = box.at(alignment) - block * size_ * alignment;
     bounds_.max = bounds_.min + block * size_;
 
-    float baseline = bounds_.max.y - (0.5F + kBaselineDrop) * size_;
+    float baseline = bounds_.max.y - (0.5f + kBaselineDrop) * size_;
     for (const Line& line : lines_) {
         float x = box.at(alignment).x - line.width * size_ * alignment.x;
         for (std::size_t i = line.first; i < line.end; ++i) {
@@ -166,7 +166,7 @@ void TextLayout::draw(DrawList& list, const Affine& toScreen, const Color& color
 void TextLayout::drawPass(DrawList& list, const Affine& toScreen, const Color& color, bool outline, float drop) const {
     const float pixelsPerEm = size_ * length(toScreen.y);
     if (pixelsPerEm <= 0) return;
-    Quad quad{.edge = 0.5F - (outline ? style_.outline / (2 * kFieldReach) : 0),
+    Quad quad{.edge = 0.5f - (outline ? style_.outline / (2 * kFieldReach) : 0),
               .fieldPerPixel = 1 / (2 * kFieldReach * pixelsPerEm)};
     for (const Letter& letter : letters_) {
         if (!letter.glyph || letter.character == ' ') continue;

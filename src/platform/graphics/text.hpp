@@ -23,7 +23,7 @@ struct TextStyle {
     float drop = 0;     ///< The outline is repeated this much lower, as a fraction of the size.
     Align align = Align::Centre;
     bool wrap = false;
-    float lineSpacing = 1.15F;
+    float lineSpacing = 1.15f;
 };
 
 /// A text set into a box. Text that does not fit shrinks until it does; a box side of 0 sets no limit.

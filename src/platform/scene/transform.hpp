@@ -34,7 +34,7 @@ public:
 
     /// The rectangle that images, labels and touches use, and the point of it that lies at the position.
     Vec2 size{0};
-    Vec2 pivot{0.5F};
+    Vec2 pivot{0.5f};
 
     Pose pose;
     Jolt jolt;
@@ -50,7 +50,7 @@ public:
     Affine drawnToParent() const;
 
     /// In local units.
-    Rect rect() const { return {-pivot * size, (1.F - pivot) * size}; }
+    Rect rect() const { return {-pivot * size, (1.f - pivot) * size}; }
 
     /// Puts the object at `offset` from a point of its parent's rectangle: {0, 0} bottom left, {1, 1} top right.
     /// The screen never changes shape during a run, so this is done once.

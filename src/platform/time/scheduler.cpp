@@ -50,7 +50,7 @@ void Scheduler::update() {
 }
 
 RoutineId Scheduler::add(Entity& owner, std::string_view name, std::optional<float> wait, std::function<bool()> step) {
-    const double due = time_.scaled + std::max(wait.value_or(0), 0.F);
+    const double due = time_.scaled + std::max(wait.value_or(0), 0.f);
     entries_.push_back({++lastId_, owner, name, wait, due, time_.frame, std::move(step)});
     return lastId_;
 }

@@ -91,7 +91,7 @@ std::unique_ptr<TweenMotion> punch(Vec2& channel, Vec2 strength, float duration,
     waypoints.reserve(turns + 2);
     for (int turn = 0; turn < turns; ++turn)
         waypoints.push_back(strength * fadedOut(turn, turns) * (turn % 2 == 0 ? 1 : -elasticity));
-    return std::make_unique<JoltMotion<Vec2>>(channel, std::move(waypoints), 0.65F);
+    return std::make_unique<JoltMotion<Vec2>>(channel, std::move(waypoints), 0.65f);
 }
 
 /// `project` turns a jerk in the plane into the channel's kind of value.
@@ -158,7 +158,7 @@ Tween scale(Transform& transform, float to, float duration) {
 }
 
 Tween rotate(Transform& transform, float to, float duration) {
-    const auto nearestStart = [&transform, to] { return to + std::remainder(transform.localRotation - to, 360.F); };
+    const auto nearestStart = [&transform, to] { return to + std::remainder(transform.localRotation - to, 360.f); };
     return start(transform, duration,
                  property(to, nearestStart, [&transform](float next) { transform.localRotation = next; }));
 }

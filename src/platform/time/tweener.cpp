@@ -9,7 +9,7 @@ namespace qx {
 
 Tween Tweener::start(Entity& owner, const void* target, float duration, std::unique_ptr<TweenMotion> motion) {
     states_.push_back(std::make_unique<State>(
-        State{++lastId_, owner, target, std::max(duration, 0.F), std::move(motion), time_.scaled, time_.unscaled}));
+        State{++lastId_, owner, target, std::max(duration, 0.f), std::move(motion), time_.scaled, time_.unscaled}));
     return {*this, lastId_};
 }
 
@@ -47,7 +47,7 @@ void Tweener::update() {
         const double elapsed = age - state.delay;
         if (elapsed + kTimeTolerance < 0 || !state.owner) continue;
         const bool over = elapsed + kTimeTolerance >= state.duration;
-        advance(state, over ? 1 : std::max(static_cast<float>(elapsed / state.duration), 0.F));
+        advance(state, over ? 1 : std::max(static_cast<float>(elapsed / state.duration), 0.f));
     }
     std::erase_if(states_, [](const auto& state) { return !state->owner; });
 }
@@ -76,7 +76,7 @@ void Tweener::end(State& state) {
 }
 
 Tween Tween::delay(float seconds) const {
-    if (active()) tweener_->find(id_)->delay = std::max(seconds, 0.F);
+    if (active()) tweener_->find(id_)->delay = std::max(seconds, 0.f);
     return *this;
 }
 

@@ -5,7 +5,7 @@
 namespace qx {
 namespace {
 
-constexpr float kPressedScale = 0.94F;
+constexpr float kPressedScale = 0.94f;
 constexpr float kScalePerStep = (1 - kPressedScale) / 4;
 constexpr Color kGreyed = rgb(0x9E98A8);
 

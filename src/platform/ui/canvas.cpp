@@ -43,7 +43,7 @@ Insets Canvas::safeInsets() const {
 }
 
 void Canvas::onAttach() {
-    transform().localPosition = engine().screenSize() / 2.F;
+    transform().localPosition = engine().screenSize() / 2.f;
     transform().localScale = Vec2(scaleFactor());
     transform().size = engine().screenSize() / scaleFactor();
 }

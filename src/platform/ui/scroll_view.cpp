@@ -5,9 +5,9 @@
 namespace qx {
 namespace {
 
-constexpr float kGlideKeptPerStep = 0.962F;
+constexpr float kGlideKeptPerStep = 0.962f;
 /// How much of a step's finger movement goes into the speed; the rest smooths the jitter of touch screens.
-constexpr float kSpeedResponse = 0.4F;
+constexpr float kSpeedResponse = 0.4f;
 // Local units a second.
 constexpr float kStoppedSpeed = 15;
 constexpr float kGlidingSpeed = 300;
@@ -32,7 +32,7 @@ Vec2 ScrollView::placeCentredOn(const Object& target) const {
     const Rect viewport = transform().rect();
     const Vec2 inViewport = transform().localToWorld().inverse().point(target.transform.position());
     const float wanted = offset() + viewport.centre().y - inViewport.y;
-    return {content_->transform.localPosition.x, viewport.max.y + std::clamp(wanted, 0.F, travel())};
+    return {content_->transform.localPosition.x, viewport.max.y + std::clamp(wanted, 0.f, travel())};
 }
 
 bool ScrollView::gliding() const {
@@ -62,8 +62,8 @@ void ScrollView::onAttach() {
     object().clipsChildren = true;
     content_ = &object().addChild("Content");
     content_->transform.size = {transform().size.x, contentHeight_};
-    content_->transform.pivot = {0.5F, 1};
-    content_->transform.anchor({0.5F, 1});
+    content_->transform.pivot = {0.5f, 1};
+    content_->transform.anchor({0.5f, 1});
 }
 
 void ScrollView::onDisable() {
@@ -83,7 +83,7 @@ void ScrollView::onFrame(float /*deltaTime*/) {
 }
 
 float ScrollView::travel() const {
-    return std::max(content_->transform.size.y - transform().size.y, 0.F);
+    return std::max(content_->transform.size.y - transform().size.y, 0.f);
 }
 
 float ScrollView::offset() const {
@@ -91,7 +91,7 @@ float ScrollView::offset() const {
 }
 
 bool ScrollView::setOffset(float offset) {
-    const float clamped = std::clamp(offset, 0.F, travel());
+    const float clamped = std::clamp(offset, 0.f, travel());
     content_->transform.localPosition.y = transform().rect().max.y + clamped;
     return clamped == offset;
 }

@@ -23,7 +23,7 @@ Affine Camera::view() const {
 Affine Camera::viewFrom(Vec2 centre) const {
     const Vec2 screen = engine().screenSize();
     const float pixelsPerUnit = screen.y / (2 * orthographicSize);
-    return Affine::from(screen / 2.F - centre * pixelsPerUnit, 0, Vec2(pixelsPerUnit));
+    return Affine::from(screen / 2.f - centre * pixelsPerUnit, 0, Vec2(pixelsPerUnit));
 }
 
 }  // namespace qx

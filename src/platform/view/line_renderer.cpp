@@ -17,7 +17,7 @@ void LineRenderer::draw(const DrawContext& context) {
 
     const auto shape = static_cast<std::uint64_t>(engine().time().scaled * kShapesPerSecond);
     Random random((static_cast<std::uint64_t>(std::abs(_rnd) * 1000) << 32) + shape);
-    float side = random.value() < 0.5F ? -1 : 1;
+    float side = random.value() < 0.5f ? -1 : 1;
     bolt_.assign(1, points.front());
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vec2 way = points[i] - points[i - 1];
@@ -26,7 +26,7 @@ void LineRenderer::draw(const DrawContext& context) {
         for (int kink = 1; kink <= kinks; ++kink) {
             side = -side;
             bolt_.push_back(points[i - 1] + way * (static_cast<float>(kink) / static_cast<float>(kinks)) +
-                            across * (side * jitter * random.real(0.2F, 1)));
+                            across * (side * jitter * random.real(0.2f, 1)));
         }
     }
     bolt_.back() = points.back();

@@ -17,7 +17,7 @@ public:
     std::vector<Vec2> points;
 
     float jitter = 0;          ///< How far a bolt's kinks stray from the line; 0 for a smooth one.
-    float kinkLength = 0.35F;  ///< The distance between kinks.
+    float kinkLength = 0.35f;  ///< The distance between kinks.
     float _rnd = 0;            ///< Chooses the bolt's shapes: lines with equal values kink alike.
 
     void draw(const DrawContext& context) override;

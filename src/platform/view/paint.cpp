@@ -58,7 +58,7 @@ Vec2 halfAcross(std::span<const Vec2> points, std::size_t index, float width) {
     const Vec2 in = normalized(points[index] - points[index > 0 ? index - 1 : index]);
     const Vec2 out = normalized(points[index + 1 < points.size() ? index + 1 : index] - points[index]);
     const Vec2 along = normalized(in + out);
-    const float narrowing = std::max({dot(along, in), dot(along, out), 0.5F});
+    const float narrowing = std::max({dot(along, in), dot(along, out), 0.5f});
     return Vec2(-along.y, along.x) * (width / 2 / narrowing);
 }
 
@@ -113,7 +113,7 @@ void drawStrip(const DrawContext& context, Sprite sprite, std::span<const Vec2> 
     float total = 0;
     for (std::size_t i = 1; i < points.size(); ++i) total += distance(points[i - 1], points[i]);
     if (total <= 0) return;
-    const float copies = repeatLength > 0 ? std::max(std::round(total / repeatLength), 1.F) : 1;
+    const float copies = repeatLength > 0 ? std::max(std::round(total / repeatLength), 1.f) : 1;
 
     // Across the ribbon the ink may be narrower than the drawing; -1 is its right edge and 1 its left.
     const Rect across = carried(sprite->ink, viewBoxOf(sprite), {Vec2(-1), Vec2(1)});

@@ -51,7 +51,7 @@ private:
         const Sprite sprite = engine_.sprite(drawing);
         const bool sways = drawing.starts_with("tree") || drawing == "sunflowers";
         const Vec2 at = foot + Vec2(0, sprite->size.y * scale * 0.4f);
-        standing_.push_back({sprite, at, Vec2(scale), color, sways ? Motion::Sway : Motion::Still, foot.y});
+        standing_.push_back({sprite, at, Vec2(scale), color, sways ? StampMotion::Sway : StampMotion::Still, foot.y});
     }
 
     void standTree(Vec2 foot) {
@@ -64,7 +64,7 @@ private:
 
     void standLandmark(Vec2 foot) { stand(world_.landmarks[landmarks_++ % world_.landmarks.size()], foot, 0.72f); }
 
-    void addLife(std::string_view drawing, Motion motion, Vec2 at, float scale, Color color) {
+    void addLife(std::string_view drawing, StampMotion motion, Vec2 at, float scale, Color color) {
         air_.push_back({engine_.sprite(drawing), at, Vec2(scale), color, motion});
     }
 
@@ -105,7 +105,7 @@ private:
             const Vec2 post(side * (edge + kWallOffset + 3), postY(i));
             lay(world_.drawing("post"), post);
             if (world_.weather == Weather::Embers)
-                addLife("fx-glow", Motion::Glow, post + Vec2(0, 20), 1.4f, rgb(0xFF8F26, 0.45f));
+                addLife("fx-glow", StampMotion::Glow, post + Vec2(0, 20), 1.4f, rgb(0xFF8F26, 0.45f));
         }
         for (const float end : {postY(0) - 20, postY(spans) + 10})
             stand(world_.undergrowth.front(), {side * (edge + kVergeOffset + 12), end - 20}, 1.05f);
@@ -137,9 +137,9 @@ private:
         for (float y = site_.field.min.y + kCell; y < 0; y += 3.5f * kCell) {
             const Vec2 at = scattered({side * (edge + 110), y + side * 90}, 40);
             if (world_.weather == Weather::Petals)
-                addLife("butterfly", Motion::Flutter, at, 0.7f, side < 0 ? rgb(0xFFE45C) : rgb(0x93DEFF));
+                addLife("butterfly", StampMotion::Flutter, at, 0.7f, side < 0 ? rgb(0xFFE45C) : rgb(0x93DEFF));
             if (world_.weather == Weather::Snow)
-                addLife("glint", Motion::Twinkle, at - Vec2(side * 130, 0), 0.6f, kWhite);
+                addLife("glint", StampMotion::Twinkle, at - Vec2(side * 130, 0), 0.6f, kWhite);
         }
     }
 

@@ -30,12 +30,12 @@ Color ballColor(std::string_view ball) {
 
 AnimationSet ballAnimations() {
     // The marks come up over the near edge, cross the top and sink behind the far edge.
-    constexpr float kTurn = 0.42F;
+    constexpr float kTurn = 0.42f;
     Motion roll = Motion::loop(state::kAttack, kTurn).blend(0);
-    roll.keys("marks", Y, {{0, -43}, {kTurn, 43}}).hop("marks", ScaleX, 0.9F).hold("marks", ScaleX, 0.52F);
+    roll.keys("marks", Y, {{0, -43}, {kTurn, 43}}).hop("marks", ScaleX, 0.9f).hold("marks", ScaleX, 0.52f);
     roll.keys("marks", ScaleY, {{0, 0}, {kTurn / 2, 1, Ease::OutSine}, {kTurn, 0, Ease::InSine}});
-    roll.swing("rig", X, 1.2F);
-    return blockAnimations({Motion::loop(state::kStay, 2.2F).swing("marks", Rotation, 9), roll});
+    roll.swing("rig", X, 1.2f);
+    return blockAnimations({Motion::loop(state::kStay, 2.2f).swing("marks", Rotation, 9), roll});
 }
 
 void dressBall(Object& ball, std::string_view color) {
@@ -48,11 +48,11 @@ void dressBall(Object& ball, std::string_view color) {
 void addPicture(Object& block, std::string_view drawing) {
     Engine& engine = block.engine();
     block.add<SpriteRenderer>(engine.sprite(drawing));
-    block.add<Animator>(engine.shared("block", [] { return blockAnimations({Motion::once(state::kStay, 0.1F)}); }));
+    block.add<Animator>(engine.shared("block", [] { return blockAnimations({Motion::once(state::kStay, 0.1f)}); }));
 }
 
 void addGlitter(Object& block) {
-    Sparks(block).order(kInFront).stream().over({0.8F, 0.8F}).twinkles(2, 0.02F);
+    Sparks(block).order(kInFront).stream().over({0.8f, 0.8f}).twinkles(2, 0.02f);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void dressBlock(Object& block, std::string_view kind, std::string_view color) {
 void dressDamageOverlay(Object& overlay, std::string_view kind) {
     overlay.add<SpriteRenderer>(nullptr, kCracks);
     // The cracks are drawn for a square block; they must stay inside a tower's narrower outline.
-    if (kind == block_kind::kTower) overlay.transform.localScale = Vec2(0.56F);
+    if (kind == block_kind::kTower) overlay.transform.localScale = Vec2(0.56f);
 }
 
 std::vector<Sprite> damageStages(Engine& engine) {
@@ -87,34 +87,34 @@ std::vector<Sprite> damageStages(Engine& engine) {
 
 void dressDragTrail(Object& trail) {
     Object& halo = trail.addChild("halo");
-    halo.transform.localScale = Vec2(2.1F);
+    halo.transform.localScale = Vec2(2.1f);
     halo.add<SpriteRenderer>(trail.engine().sprite("fx-glow"), kBehind).color = palette::kCream;
-    Sparks(trail).order(kBehind).stream().over({0.8F, 0.8F}).twinkles(36, 0.3F, {kWhite, palette::kYellow});
+    Sparks(trail).order(kBehind).stream().over({0.8f, 0.8f}).twinkles(36, 0.3f, {kWhite, palette::kYellow});
 }
 
 void dressWobbleDust(Object& dust) {
-    const Sparks foot = Sparks(dust).order(kInFront).stream().at({0, -0.42F}).over({0.8F, 0});
-    ParticleSettings& puffs = foot.puffs(4, 0.12F, 0.28F, {kWhite.withAlpha(0.55F)});
+    const Sparks foot = Sparks(dust).order(kInFront).stream().at({0, -0.42f}).over({0.8f, 0});
+    ParticleSettings& puffs = foot.puffs(4, 0.12f, 0.28f, {kWhite.withAlpha(0.55f)});
     puffs.angle = {200, 340};
     puffs.gravity = {0, -1};
-    puffs.endScale = 1.2F;
-    puffs.fadeOut = 0.7F;
+    puffs.endScale = 1.2f;
+    puffs.fadeOut = 0.7f;
 }
 
 void dressDamageSparks(Object& sparks) {
-    const Sparks top = Sparks(sparks).order(kInFront).at({0, 0.4F}).after(0.06F);
-    top.streaks(5, 0.55F, {kWhite, palette::kYellow}).angle = {10, 170};
-    top.over({0.5F, 0}).puffs(3, 0.3F, 0.26F, {palette::kDust}).life = 0.3F;
+    const Sparks top = Sparks(sparks).order(kInFront).at({0, 0.4f}).after(0.06f);
+    top.streaks(5, 0.55f, {kWhite, palette::kYellow}).angle = {10, 170};
+    top.over({0.5f, 0}).puffs(3, 0.3f, 0.26f, {palette::kDust}).life = 0.3f;
 }
 
 void dressBallLight(Object& light, std::string_view color) {
     Object& halo = light.addChild("halo");
-    halo.transform.localScale = Vec2(1.9F);
+    halo.transform.localScale = Vec2(1.9f);
     halo.add<SpriteRenderer>(light.engine().sprite("fx-glow"), kBehind).color = ballColor(color);
     const Sparks wake = Sparks(light).order(kBehind).stream();
-    wake.at({0, -0.3F}).over({0.5F, 0.2F}).puffs(36, 0.12F, 0.4F);
-    if (color == ball_id::kRed) wake.over({0.5F, 0.4F}).flames(30, 0.45F);
-    wake.over({0.7F, 0.5F}).twinkles(24, 0.3F, {ballColor(color)});
+    wake.at({0, -0.3f}).over({0.5f, 0.2f}).puffs(36, 0.12f, 0.4f);
+    if (color == ball_id::kRed) wake.over({0.5f, 0.4f}).flames(30, 0.45f);
+    wake.over({0.7f, 0.5f}).twinkles(24, 0.3f, {ballColor(color)});
 }
 
 std::string_view boosterDrawing(std::string_view booster) {

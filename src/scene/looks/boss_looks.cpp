@@ -13,53 +13,53 @@ namespace {
 using namespace looks;
 using enum Channel;
 
-constexpr float kHeadScale = 1.38F;
-constexpr float kSegmentScale = 0.88F;
+constexpr float kHeadScale = 1.38f;
+constexpr float kSegmentScale = 0.88f;
 /// The boss finds its legs by this order.
 constexpr int kLegOrder = -9;
-constexpr float kStride = 0.7F;
+constexpr float kStride = 0.7f;
 /// How far each segment runs behind the one before it.
-constexpr float kRipple = 0.07F;
+constexpr float kRipple = 0.07f;
 
 Object& addRig(Object& part, float scale) {
     Object& rig = part.addChild("rig");
     rig.transform.localScale = Vec2(scale);
     Object& shadow = part.addChild("shadow");
-    shadow.transform.localScale = Vec2(scale * 1.6F);
+    shadow.transform.localScale = Vec2(scale * 1.6f);
     shadow.add<SpriteRenderer>(part.engine().sprite("fx-shadow"), kLegOrder - 1);
     return rig;
 }
 
 Motion shock() {
-    return Motion::once(state::kDeath, 0.2F, state::kWalk).swing("rig", X, 4, 3);
+    return Motion::once(state::kDeath, 0.2f, state::kWalk).swing("rig", X, 4, 3);
 }
 
 Motion prowl(std::string_view name, float length, float sway) {
     Motion motion = Motion::loop(name, length);
-    motion.swing("rig", Rotation, sway).swing("rig", Scale, 0.02F, 2);
+    motion.swing("rig", Rotation, sway).swing("rig", Scale, 0.02f, 2);
     motion.swing("jaw-left", Rotation, -9, 2).swing("jaw-right", Rotation, 9, 2);
-    motion.swing("frill-left", Rotation, 7, 2, 0.1F).swing("frill-right", Rotation, -7, 2, 0.1F);
+    motion.swing("frill-left", Rotation, 7, 2, 0.1f).swing("frill-right", Rotation, -7, 2, 0.1f);
     return motion.swing("tongue", Y, 4, 2).swing("tongue", Rotation, 14, 6);
 }
 
 AnimationSet headAnimations() {
     // One bite a beat of the boss's walk; it lands as the clip begins.
     const auto bite = [](float rest, float windUp, float hit) {
-        return std::vector<Key>{{0, windUp}, {0.1F, hit, Ease::InQuad}, {0.25F, hit}, {0.6F, rest}, {1.2F, windUp}};
+        return std::vector<Key>{{0, windUp}, {0.1f, hit, Ease::InQuad}, {0.25f, hit}, {0.6f, rest}, {1.2f, windUp}};
     };
-    Motion attack = Motion::loop(state::kAttack, 1.2F).blend(0.04F);
-    attack.keys("rig", Y, bite(0, 12, -22)).squash("rig", bite(1, 0.94F, 1.1F));
+    Motion attack = Motion::loop(state::kAttack, 1.2f).blend(0.04f);
+    attack.keys("rig", Y, bite(0, 12, -22)).squash("rig", bite(1, 0.94f, 1.1f));
     attack.keys("jaw-left", Rotation, bite(0, -34, 20)).keys("jaw-right", Rotation, bite(0, 34, -20));
-    attack.keys("frill-left", Scale, bite(1, 1.3F, 0.9F)).keys("frill-right", Scale, bite(1, 1.3F, 0.9F));
+    attack.keys("frill-left", Scale, bite(1, 1.3f, 0.9f)).keys("frill-right", Scale, bite(1, 1.3f, 0.9f));
     attack.keys("tongue", Y, bite(0, -4, 12));
-    return {.clips = {prowl(state::kWalk, 2 * kStride, 5), prowl(state::kStay, 2.4F, 2), attack, shock()},
+    return {.clips = {prowl(state::kWalk, 2 * kStride, 5), prowl(state::kStay, 2.4f, 2), attack, shock()},
             .initial = std::string(state::kWalk),
-            .overlays = {blinking(3.4F)}};
+            .overlays = {blinking(3.4f)}};
 }
 
 Motion crawl(std::string_view name, float length, float reach, float lag) {
     Motion motion = Motion::loop(name, length);
-    motion.swing("rig", X, reach / 10, 1, lag).swing("shell", Scale, 0.025F, 1, lag);
+    motion.swing("rig", X, reach / 10, 1, lag).swing("shell", Scale, 0.025f, 1, lag);
     motion.swing("leg-left", Rotation, reach, 1, lag).swing("leg-right", Rotation, reach, 1, lag);
     return motion;
 }
@@ -73,7 +73,7 @@ AnimationSet segmentAnimations(int index) {
 
 AnimationSet tailAnimations() {
     const auto wag = [](std::string_view name, float length) {
-        return Motion::loop(name, length).swing("rig", Rotation, 7).swing("fins", Rotation, 16, 1, 0.12F);
+        return Motion::loop(name, length).swing("rig", Rotation, 7).swing("fins", Rotation, 16, 1, 0.12f);
     };
     return {.clips = {wag(state::kWalk, 2 * kStride), wag(state::kStay, 2), wag(state::kAttack, kStride), shock()},
             .initial = std::string(state::kWalk)};
@@ -102,10 +102,10 @@ void dressBossSegment(Object& segment, int index) {
 
 void dressBossTail(Object& tail) {
     Engine& engine = tail.engine();
-    Object& rig = addRig(tail, 1.15F);
+    Object& rig = addRig(tail, 1.15f);
     addCutOut(rig, engine.sprite("boss-tail"));
     // The thick end stands on the bone.
-    rig.transform.localPosition = {0, 0.25F};
+    rig.transform.localPosition = {0, 0.25f};
     tail.add<Animator>(engine.shared("boss tail", tailAnimations));
 }
 

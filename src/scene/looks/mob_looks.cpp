@@ -22,33 +22,33 @@ struct MobLook {
     MobManner manner;
 };
 
-constexpr float kSmall = 1.12F;
-constexpr float kBig = 1.38F;
+constexpr float kSmall = 1.12f;
+constexpr float kBig = 1.38f;
 
 constexpr std::array kMobLooks{
     // clang-format off
-    MobLook{"mob-01-radish",       kSmall, {Gait::March,   0.50F, Blow::Punch}},
-    MobLook{"mob-02-acorn",        kSmall, {Gait::March,   0.54F, Blow::Punch}},
-    MobLook{"mob-03-moth",         kSmall, {Gait::Flutter, 0.85F, Blow::Butt}},
-    MobLook{"mob-04-snail",        kSmall, {Gait::Slide,   0.70F, Blow::Butt}},
-    MobLook{"mob-05-pumpkin-bomb", kSmall, {Gait::March,   0.36F, Blow::Burst}},
-    MobLook{"mob-06-onion",        1.2F,   {Gait::March,   0.42F, Blow::Slam}},
-    MobLook{"mob-07-boulder",      kBig,   {Gait::Stomp,   0.80F, Blow::Slam}},
-    MobLook{"mob-08-firecracker",  kSmall, {Gait::Leap,    0.26F, Blow::Burst}},
-    MobLook{"mob-09-beetle",       kBig,   {Gait::Stomp,   0.70F, Blow::Butt}},
-    MobLook{"mob-10-toad",         kBig,   {Gait::Leap,    0.65F, Blow::Butt}},
-    MobLook{"mob-11-chestnut",     kBig,   {Gait::Stomp,   0.66F, Blow::Punch}},
-    MobLook{"mob-12-haystack",     kBig,   {Gait::Stomp,   0.90F, Blow::Punch}},
-    MobLook{"mob-13-crab",         kBig,   {Gait::Scuttle, 0.50F, Blow::Pinch}},
-    MobLook{"mob-14-rusher",       kSmall, {Gait::March,   0.22F, Blow::Butt}},
-    MobLook{"mob-15-aubergine",    1.5F,   {Gait::Stomp,   0.86F, Blow::Punch}},
+    MobLook{"mob-01-radish",       kSmall, {Gait::March,   0.50f, Blow::Punch}},
+    MobLook{"mob-02-acorn",        kSmall, {Gait::March,   0.54f, Blow::Punch}},
+    MobLook{"mob-03-moth",         kSmall, {Gait::Flutter, 0.85f, Blow::Butt}},
+    MobLook{"mob-04-snail",        kSmall, {Gait::Slide,   0.70f, Blow::Butt}},
+    MobLook{"mob-05-pumpkin-bomb", kSmall, {Gait::March,   0.36f, Blow::Burst}},
+    MobLook{"mob-06-onion",        1.2f,   {Gait::March,   0.42f, Blow::Slam}},
+    MobLook{"mob-07-boulder",      kBig,   {Gait::Stomp,   0.80f, Blow::Slam}},
+    MobLook{"mob-08-firecracker",  kSmall, {Gait::Leap,    0.26f, Blow::Burst}},
+    MobLook{"mob-09-beetle",       kBig,   {Gait::Stomp,   0.70f, Blow::Butt}},
+    MobLook{"mob-10-toad",         kBig,   {Gait::Leap,    0.65f, Blow::Butt}},
+    MobLook{"mob-11-chestnut",     kBig,   {Gait::Stomp,   0.66f, Blow::Punch}},
+    MobLook{"mob-12-haystack",     kBig,   {Gait::Stomp,   0.90f, Blow::Punch}},
+    MobLook{"mob-13-crab",         kBig,   {Gait::Scuttle, 0.50f, Blow::Pinch}},
+    MobLook{"mob-14-rusher",       kSmall, {Gait::March,   0.22f, Blow::Butt}},
+    MobLook{"mob-15-aubergine",    1.5f,   {Gait::Stomp,   0.86f, Blow::Punch}},
     // clang-format on
 };
 static_assert(kMobLooks.size() == balance::kMobs.size());
 
 /// Where every drawing meets the ground, from its centre, and where that is in the cell.
 constexpr float kDrawnGround = -52 * kUnit;
-constexpr float kCellGround = -0.4F;
+constexpr float kCellGround = -0.4f;
 constexpr int kBackmostOrder = -30;
 
 void assemble(Object& rig) {
@@ -72,8 +72,8 @@ void assemble(Object& rig) {
     if (Object* pincer = torso.child("pincer")) attachPart(*pincer, *torso.child("arm-left"));
 
     Object& impact = rig.addChild(kImpact);
-    impact.transform.localPosition = {0, kDrawnGround - 0.27F};
-    impact.transform.localScale = Vec2(0.5F);
+    impact.transform.localPosition = {0, kDrawnGround - 0.27f};
+    impact.transform.localScale = Vec2(0.5f);
     impact.transform.pose.opacity = 0;
     impact.add<SpriteRenderer>(rig.engine().sprite("hit-burst"), order);
 }
@@ -114,7 +114,7 @@ std::vector<Sprite> mobPictures(Engine& engine) {
 }
 
 float mobHeight(int number) {
-    return kCellGround + (0.38F - kDrawnGround) * lookOf(number).scale;
+    return kCellGround + (0.38f - kDrawnGround) * lookOf(number).scale;
 }
 
 }  // namespace qx

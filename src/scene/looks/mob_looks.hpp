@@ -18,7 +18,7 @@ void dressMob(Object& mob, int number);
 
 /// The same mob, dizzy, reeling and shrinking away into the puff of Effect::MobDeath.
 void dressDefeatedMob(Object& remains, int number);
-inline constexpr float kDefeatLength = 0.34F;
+inline constexpr float kDefeatLength = 0.34f;
 
 /// Still pictures, from mob 1 on.
 std::vector<Sprite> mobPictures(Engine& engine);

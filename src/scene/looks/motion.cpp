@@ -38,8 +38,8 @@ Motion& Motion::swing(std::string_view part, Channel channel, float amount, int 
     std::vector<Key> path{{0, rest}};
     for (int i = 0; i < beats; ++i) {
         const float start = beat * static_cast<float>(i);
-        path.push_back({start + beat * 0.25F, rest + amount, Ease::OutSine});
-        path.push_back({start + beat * 0.75F, rest - amount, Ease::InOutSine});
+        path.push_back({start + beat * 0.25f, rest + amount, Ease::OutSine});
+        path.push_back({start + beat * 0.75f, rest - amount, Ease::InOutSine});
         path.push_back({start + beat, rest, Ease::InSine});
     }
     return keys(part, channel, std::move(path), lag);
@@ -51,7 +51,7 @@ Motion& Motion::hop(std::string_view part, Channel channel, float amount, int be
     std::vector<Key> path{{0, rest}};
     for (int i = 0; i < beats; ++i) {
         const float start = beat * static_cast<float>(i);
-        path.push_back({start + beat * 0.5F, rest + amount, Ease::OutQuad});
+        path.push_back({start + beat * 0.5f, rest + amount, Ease::OutQuad});
         path.push_back({start + beat, rest, Ease::InQuad});
     }
     return keys(part, channel, std::move(path), lag);
@@ -81,25 +81,25 @@ Motion& Motion::blend(float seconds) {
 }
 
 Clip blinking(float period) {
-    const float shut = period - 0.16F;
-    const float open = period - 0.03F;
+    const float shut = period - 0.16f;
+    const float open = period - 0.03f;
     return Motion::loop("Blink", period)
         .keys("eyes", Channel::Opacity, {{0, 1}, {shut, 0, Ease::Hold}, {open, 1, Ease::Hold}})
         .keys("blink", Channel::Opacity, {{0, 0}, {shut, 1, Ease::Hold}, {open, 0, Ease::Hold}});
 }
 
 AnimationSet blockAnimations(std::vector<Clip> own) {
-    Motion lift = Motion::once(state::kLift, 0.3F).blend(0);
-    lift.keys("", Channel::Scale, {{0, 1}, {0.14F, 1.2F, Ease::OutBack}});
-    lift.keys("", Channel::Rotation, {{0, 0}, {0.09F, 9, Ease::OutQuad}, {0.3F, 6}});
+    Motion lift = Motion::once(state::kLift, 0.3f).blend(0);
+    lift.keys("", Channel::Scale, {{0, 1}, {0.14f, 1.2f, Ease::OutBack}});
+    lift.keys("", Channel::Rotation, {{0, 0}, {0.09f, 9, Ease::OutQuad}, {0.3f, 6}});
 
-    Motion slide = Motion::once(state::kSlide, 0.62F, state::kStay).blend(0);
-    slide.squash("", {{0, 1.18F}, {0.2F, 1.1F}, {0.36F, 0.86F}, {0.5F, 1.04F}, {0.62F, 1}});
+    Motion slide = Motion::once(state::kSlide, 0.62f, state::kStay).blend(0);
+    slide.squash("", {{0, 1.18f}, {0.2f, 1.1f}, {0.36f, 0.86f}, {0.5f, 1.04f}, {0.62f, 1}});
 
     // It waits unseen while the blocks that merge into it rush together.
-    Motion appear = Motion::once(state::kAppear, kMergePull + 0.28F, state::kStay).blend(0);
+    Motion appear = Motion::once(state::kAppear, kMergePull + 0.28f, state::kStay).blend(0);
     appear.keys("", Channel::Scale,
-                {{kMergePull, 0}, {kMergePull + 0.12F, 1.28F, Ease::OutQuad}, {appear.length(), 1}});
+                {{kMergePull, 0}, {kMergePull + 0.12f, 1.28f, Ease::OutQuad}, {appear.length(), 1}});
 
     own.insert(own.end(), {lift, slide, appear});
     return {.clips = std::move(own), .initial = std::string(state::kStay)};

@@ -13,7 +13,7 @@ namespace qx::looks {
 inline constexpr float kUnit = 1 / kDesignUnitsPerWorldUnit;
 
 /// How long merging blocks take to rush together.
-inline constexpr float kMergePull = 0.14F;
+inline constexpr float kMergePull = 0.14f;
 
 namespace state = actor_animation;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr float kDrag = 7;
 
 Range speedToReach(float reach) {
-    return {reach * kDrag * 0.55F, reach * kDrag};
+    return {reach * kDrag * 0.55f, reach * kDrag};
 }
 
 }  // namespace
@@ -56,126 +56,126 @@ Sparks Sparks::order(int order) const {
 
 ParticleSettings& Sparks::glow(float size, Color color, float life) const {
     return layer("fx-glow",
-                 {.burst = 1, .life = life, .size = size, .startScale = 0.5F, .colors = {color}, .fadeOut = 0.7F});
+                 {.burst = 1, .life = life, .size = size, .startScale = 0.5f, .colors = {color}, .fadeOut = 0.7f});
 }
 
 ParticleSettings& Sparks::flash(float size, Color color) const {
     return layer("fx-burst", {.burst = 1,
-                              .life = 0.16F,
+                              .life = 0.16f,
                               .size = size,
-                              .startScale = 0.4F,
-                              .growTime = 0.35F,
-                              .endScale = 0.5F,
+                              .startScale = 0.4f,
+                              .growTime = 0.35f,
+                              .endScale = 0.5f,
                               .rotation = {0, 45},
                               .colors = {color},
-                              .fadeOut = 0.3F});
+                              .fadeOut = 0.3f});
 }
 
 ParticleSettings& Sparks::bang(float size) const {
     return layer("hit-burst", {.burst = 1,
-                               .life = 0.22F,
+                               .life = 0.22f,
                                .size = size,
-                               .startScale = 0.35F,
-                               .growTime = 0.3F,
-                               .endScale = 0.6F,
+                               .startScale = 0.35f,
+                               .growTime = 0.3f,
+                               .endScale = 0.6f,
                                .rotation = {0, 45},
-                               .fadeOut = 0.3F});
+                               .fadeOut = 0.3f});
 }
 
 ParticleSettings& Sparks::ring(float size, Color color, float life) const {
     return layer("fx-ring", {.burst = 1,
                              .life = life,
-                             .size = size * 0.8F,
-                             .startScale = 0.2F,
-                             .growTime = 0.4F,
-                             .endScale = 1.25F,
+                             .size = size * 0.8f,
+                             .startScale = 0.2f,
+                             .growTime = 0.4f,
+                             .endScale = 1.25f,
                              .colors = {color},
-                             .fadeOut = 0.6F});
+                             .fadeOut = 0.6f});
 }
 
 ParticleSettings& Sparks::rays(float size, Color color, float life) const {
     return layer("fx-rays", {.burst = 1,
                              .life = life,
                              .size = size,
-                             .startScale = 0.3F,
-                             .endScale = 1.1F,
+                             .startScale = 0.3f,
+                             .endScale = 1.1f,
                              .rotation = {0, 30},
                              .spin = 70,
                              .colors = {color},
-                             .fadeOut = 0.6F});
+                             .fadeOut = 0.6f});
 }
 
 ParticleSettings& Sparks::twinkles(int count, float reach, Colors colors) const {
     return layer("fx-spark", {.burst = count,
-                              .life = {0.4F, 0.75F},
+                              .life = {0.4f, 0.75f},
                               .speed = speedToReach(reach),
                               .drag = kDrag,
                               .gravity = {0, 1},
-                              .size = {0.2F, 0.42F},
-                              .startScale = 0.3F,
+                              .size = {0.2f, 0.42f},
+                              .startScale = 0.3f,
                               .endScale = 0,
                               .spin = {-120, 120},
                               .colors = std::move(colors),
-                              .fadeOut = 0.1F});
+                              .fadeOut = 0.1f});
 }
 
 ParticleSettings& Sparks::streaks(int count, float reach, Colors colors) const {
     return layer("fx-streak", {.burst = count,
-                               .life = {0.2F, 0.34F},
-                               .radius = 0.15F,
+                               .life = {0.2f, 0.34f},
+                               .radius = 0.15f,
                                .speed = speedToReach(reach),
                                .drag = kDrag,
-                               .size = {0.32F, 0.52F},
-                               .endScale = 0.2F,
+                               .size = {0.32f, 0.52f},
+                               .endScale = 0.2f,
                                .faceVelocity = true,
                                .colors = std::move(colors),
-                               .fadeOut = 0.25F});
+                               .fadeOut = 0.25f});
 }
 
 ParticleSettings& Sparks::puffs(int count, float reach, float size, Colors colors) const {
     return layer("fx-puff", {.burst = count,
-                             .life = {0.35F, 0.6F},
-                             .radius = reach * 0.2F,
+                             .life = {0.35f, 0.6f},
+                             .radius = reach * 0.2f,
                              .speed = speedToReach(reach),
                              .drag = kDrag,
                              .gravity = {0, 2},
-                             .size = {size * 0.7F, size},
-                             .startScale = 0.5F,
-                             .endScale = 0.15F,
+                             .size = {size * 0.7f, size},
+                             .startScale = 0.5f,
+                             .endScale = 0.15f,
                              .rotation = {-30, 30},
                              .spin = {-60, 60},
                              .colors = std::move(colors),
-                             .fadeOut = 0.25F});
+                             .fadeOut = 0.25f});
 }
 
 ParticleSettings& Sparks::flames(int count, float size) const {
     return layer("fx-flame", {.burst = count,
-                              .life = {0.35F, 0.6F},
+                              .life = {0.35f, 0.6f},
                               .angle = {75, 105},
-                              .speed = {0.3F, 0.9F},
+                              .speed = {0.3f, 0.9f},
                               .gravity = {0, 2},
-                              .size = {size * 0.6F, size},
-                              .startScale = 0.3F,
-                              .growTime = 0.25F,
-                              .endScale = 0.15F,
+                              .size = {size * 0.6f, size},
+                              .startScale = 0.3f,
+                              .growTime = 0.25f,
+                              .endScale = 0.15f,
                               .rotation = {-10, 10},
-                              .fadeOut = 0.2F});
+                              .fadeOut = 0.2f});
 }
 
 ParticleSettings& Sparks::debris(std::string_view sprite, int count, float size, Colors colors) const {
     return layer(sprite, {.burst = count,
-                          .life = {0.5F, 0.8F},
-                          .radius = {0, 0.25F},
+                          .life = {0.5f, 0.8f},
+                          .radius = {0, 0.25f},
                           .angle = {15, 165},
-                          .speed = {1.8F, 4.2F},
-                          .drag = 1.5F,
+                          .speed = {1.8f, 4.2f},
+                          .drag = 1.5f,
                           .gravity = {0, -11},
-                          .size = {size * 0.55F, size},
-                          .endScale = 0.55F,
+                          .size = {size * 0.55f, size},
+                          .endScale = 0.55f,
                           .rotation = {0, 360},
                           .spin = {-420, 420},
                           .colors = std::move(colors),
-                          .fadeOut = 0.2F});
+                          .fadeOut = 0.2f});
 }
 
 ParticleSettings& Sparks::layer(std::string_view sprite, ParticleSettings settings) const {

@@ -29,12 +29,12 @@ public:
 
     // One picture that grows and fades.
 
-    ParticleSettings& glow(float size, Color color, float life = 0.35F) const;
+    ParticleSettings& glow(float size, Color color, float life = 0.35f) const;
     ParticleSettings& flash(float size, Color color = kWhite) const;
     /// The white and yellow star of a blow.
     ParticleSettings& bang(float size) const;
-    ParticleSettings& ring(float size, Color color, float life = 0.4F) const;
-    ParticleSettings& rays(float size, Color color, float life = 0.7F) const;
+    ParticleSettings& ring(float size, Color color, float life = 0.4f) const;
+    ParticleSettings& rays(float size, Color color, float life = 0.7f) const;
 
     // Many that fly apart.
 

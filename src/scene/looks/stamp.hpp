@@ -10,7 +10,7 @@ class Engine;
 struct DrawContext;
 
 /// How a piece of scenery moves. It follows from the clock alone, so scenery out of sight costs nothing.
-enum class Motion { Still, Sway, Turn, Twinkle, Glow, Smoke, Flutter, Float };
+enum class StampMotion { Still, Sway, Turn, Twinkle, Glow, Smoke, Flutter, Float };
 
 /// One picture of the scenery.
 struct Stamp {
@@ -18,7 +18,7 @@ struct Stamp {
     Vec2 at{0};     ///< Of the sprite's pivot.
     Vec2 scale{1};  ///< A negative x mirrors it.
     Color color;
-    Motion motion = Motion::Still;
+    StampMotion motion = StampMotion::Still;
     float depth = 0;  ///< The y at which it meets the ground.
 };
 

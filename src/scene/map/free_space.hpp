@@ -40,7 +40,7 @@ private:
     };
 
     std::size_t rowOf(float y) const {
-        return std::min(static_cast<std::size_t>(std::max(y, 0.F) / kRowHeight), rows_.size() - 1);
+        return std::min(static_cast<std::size_t>(std::max(y, 0.f) / kRowHeight), rows_.size() - 1);
     }
 
     std::vector<std::vector<Disc>> rows_;

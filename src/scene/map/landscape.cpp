@@ -57,7 +57,7 @@ void Landscape::draw(const DrawContext& context) {
     forEachInView([&](const Terrain& terrain) { drawRoad(context, terrain); });
     forEachInView([&](const Terrain& terrain) {
         if (const Sprite border = terrain.border)
-            drawStrip(context, border, terrain.lowerEdge, border->size.y, border->size.x * 1.15F, {});
+            drawStrip(context, border, terrain.lowerEdge, border->size.y, border->size.x * 1.15f, {});
     });
     for (const auto* layer : {&scenery_.overRoad, &scenery_.standing, &scenery_.air}) drawLayer(context, *layer, view);
 }
@@ -87,8 +87,8 @@ void Landscape::drawRoad(const DrawContext& context, const Terrain& terrain) con
         }
         drawStrip(context, surface, stretch.road, kRoadWidth, surface->size.x, {.color = color});
     };
-    pass(roadEdge_, look.roadEdge, look.roadEdge, {1.16F, 1.08F});
-    pass(terrain.road, kWhite, look.clearing, {1.11F, 1});
+    pass(roadEdge_, look.roadEdge, look.roadEdge, {1.16f, 1.08f});
+    pass(terrain.road, kWhite, look.clearing, {1.11f, 1});
 }
 
 void Landscape::drawLayer(const DrawContext& context, const std::vector<Stamp>& layer, const Rect& view) const {

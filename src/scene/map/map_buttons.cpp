@@ -22,35 +22,35 @@ constexpr Vec2 kStarSpots[kMostStars]{{-60, -62}, {0, -76}, {60, -62}};
 
 Clip ripple() {
     return {.name = "ripple",
-            .length = 1.5F,
+            .length = 1.5f,
             .loop = true,
-            .tracks = {{"level-ring", Channel::Scale, {{0, 0.78F}, {1.5F, 1.3F, Ease::OutQuad}}},
-                       {"level-ring", Channel::Opacity, {{0, 0}, {0.2F, 1}, {1.5F, 0}}},
-                       thereAndBack("halo", Channel::Opacity, 0.4F, 1, 1.5F)}};
+            .tracks = {{"level-ring", Channel::Scale, {{0, 0.78f}, {1.5f, 1.3f, Ease::OutQuad}}},
+                       {"level-ring", Channel::Opacity, {{0, 0}, {0.2f, 1}, {1.5f, 0}}},
+                       thereAndBack("halo", Channel::Opacity, 0.4f, 1, 1.5f)}};
 }
 
 // A cut-out's parts move in units of 128 design units.
 
 Clip prowl() {
     return {.name = "prowl",
-            .length = 1.4F,
+            .length = 1.4f,
             .loop = true,
-            .tracks = {thereAndBack("head", Channel::Y, 0, 0.06F, 1.4F),
-                       thereAndBack("head", Channel::Rotation, -3, 3, 1.4F),
-                       thereAndBack("wings", Channel::ScaleX, 1.03F, 0.86F, 1.4F),
-                       thereAndBack("wings", Channel::ScaleY, 0.96F, 1.08F, 1.4F)}};
+            .tracks = {thereAndBack("head", Channel::Y, 0, 0.06f, 1.4f),
+                       thereAndBack("head", Channel::Rotation, -3, 3, 1.4f),
+                       thereAndBack("wings", Channel::ScaleX, 1.03f, 0.86f, 1.4f),
+                       thereAndBack("wings", Channel::ScaleY, 0.96f, 1.08f, 1.4f)}};
 }
 
 Clip doze() {
     return {.name = "doze",
             .length = 3,
             .loop = true,
-            .tracks = {thereAndBack("head", Channel::Y, -0.1F, -0.05F, 3),
+            .tracks = {thereAndBack("head", Channel::Y, -0.1f, -0.05f, 3),
                        thereAndBack("head", Channel::Rotation, 9, 6, 3),
-                       thereAndBack("wings", Channel::Scale, 1, 1.04F, 3),
+                       thereAndBack("wings", Channel::Scale, 1, 1.04f, 3),
                        {"snore", Channel::Y, {{0, 0}, {3, 60, Ease::OutQuad}}},
-                       {"snore", Channel::Scale, {{0, 0.4F}, {3, 1.2F, Ease::OutQuad}}},
-                       {"snore", Channel::Opacity, {{0, 0}, {0.5F, 1}, {2, 1}, {3, 0}}}}};
+                       {"snore", Channel::Scale, {{0, 0.4f}, {3, 1.2f, Ease::OutQuad}}},
+                       {"snore", Channel::Opacity, {{0, 0}, {0.5f, 1}, {2, 1}, {3, 0}}}}};
 }
 
 Object& addStar(Object& parent, int index) {
@@ -64,11 +64,11 @@ Object& addStar(Object& parent, int index) {
         ParticleSettings{.sprites = {parent.engine().sprite("map-star"), parent.engine().sprite("glint")},
                          .burst = 12,
                          .playOnEnable = false,
-                         .life = {0.45F, 0.8F},
+                         .life = {0.45f, 0.8f},
                          .speed = {240, 520},
                          .drag = 4,
                          .size = {26, 52},
-                         .endScale = 0.2F,
+                         .endScale = 0.2f,
                          .spin = {-240, 240},
                          .unscaled = true});
     return star;
@@ -113,7 +113,7 @@ void dressBoss(Object& object, MapButton& button) {
     button.chestOpened = waiting;
 
     button.lockObj = kit::picture(object, "map-lock", {0, -26}, 62).object();
-    button.chestPts[MapButton::kWon] = kit::hidden(kit::twinkles(object, {0, 20}, {150, 90}, 1.5F));
+    button.chestPts[MapButton::kWon] = kit::hidden(kit::twinkles(object, {0, 20}, {150, 90}, 1.5f));
     kit::tooltip(object);
 }
 

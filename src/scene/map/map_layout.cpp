@@ -50,7 +50,7 @@ Polyline bendsThrough(Vec2 from, const std::vector<Vec2>& turns, float riseScale
     Polyline line{from};
     for (const Vec2 turn : turns) {
         const Vec2 to(turn.x, from.y + turn.y * riseScale);
-        const Vec2 pull(0, (to.y - from.y) * 0.56F);
+        const Vec2 pull(0, (to.y - from.y) * 0.56f);
         for (int i = 1; i <= kPointsPerBend; ++i) {
             const float t = static_cast<float>(i) / kPointsPerBend;
             line.push_back(
@@ -67,7 +67,7 @@ Polyline wind(Random& random, Vec2 from, float length, bool endsInTheMiddle) {
     float side = from.x > 0 ? 1 : -1;
     for (Vec2& turn : turns) {
         side = -side;
-        const float reach = random.value() < 0.25F ? random.real(120, 200) : random.real(270, 370);
+        const float reach = random.value() < 0.25f ? random.real(120, 200) : random.real(270, 370);
         turn = {side * reach, random.real(470, 680)};
     }
     if (endsInTheMiddle) turns.back().x = 0;
@@ -85,7 +85,7 @@ void layRoad(MapLayout& map, const MapRegions& plan, std::span<const LevelStat> 
         stretch.region = &plan.regions[i];
         stretch.road = {i == 0 ? map.start : at};
         if (i > 0) {
-            stretch.border = {at, random.real(16, 30) * (i % 2 ? 1.F : -1.F), random.real(-70, 70)};
+            stretch.border = {at, random.real(16, 30) * (i % 2 ? 1.f : -1.f), random.real(-70, 70)};
             at.y += crossingLength(stretch.region->border) / 2;
         }
 
@@ -95,7 +95,7 @@ void layRoad(MapLayout& map, const MapRegions& plan, std::span<const LevelStat> 
         const Polyline bends = wind(random, at, kButtonSpacing * static_cast<float>(onRoad.size()), last);
         const float spacing = lengthOf(bends) / static_cast<float>(onRoad.size());
         for (std::size_t k = 0; k < onRoad.size(); ++k)
-            map.buttons.push_back({onRoad[k], pointAlong(bends, spacing * (static_cast<float>(k) + 0.5F))});
+            map.buttons.push_back({onRoad[k], pointAlong(bends, spacing * (static_cast<float>(k) + 0.5f))});
 
         at = bends.back() + Vec2(0, last ? 110 : crossingLength(plan.regions[i + 1].border) / 2);
         stretch.road.insert(stretch.road.end(), bends.begin(), bends.end());
@@ -130,13 +130,13 @@ Vec2 bossSpot(const FreeSpace& space, Vec2 fork) {
     float bestScore = std::numeric_limits<float>::lowest();
     for (float angle = 0; angle < 360; angle += 10) {
         const Vec2 heading = direction(angle);
-        float pathGap = std::min(space.gapAt(fork + heading * 165.F), 50.F);
+        float pathGap = std::min(space.gapAt(fork + heading * 165.f), 50.f);
         for (float way = 260; way <= 500; way += 40) {
             const Vec2 spot = fork + heading * way;
             if (std::abs(spot.x) > kBossReach) break;
-            pathGap = std::min(pathGap, space.gapAt(spot - heading * 50.F));
+            pathGap = std::min(pathGap, space.gapAt(spot - heading * 50.f));
             const float room = std::min(space.gapAt(spot + kBossMiddle), kBossRadius + 15);
-            const float score = room + pathGap * 2 - way * 0.15F;
+            const float score = room + pathGap * 2 - way * 0.15f;
             if (score <= bestScore) continue;
             bestScore = score;
             best = spot;
@@ -152,8 +152,8 @@ void branchOff(MapLayout& map, int bossNo, int afterNo) {
     map.buttons.push_back({bossNo, spot});
 
     const Vec2 foot = spot + Vec2(0, -55);
-    const Vec2 middle = mix(fork, foot, 0.5F);
-    const Vec2 aside = Vec2(fork.y - foot.y, foot.x - fork.x) * 0.16F;
+    const Vec2 middle = mix(fork, foot, 0.5f);
+    const Vec2 aside = Vec2(fork.y - foot.y, foot.x - fork.x) * 0.16f;
     const Vec2 pull =
         map.space.gapAt(middle + aside) > map.space.gapAt(middle - aside) ? middle + aside : middle - aside;
     Polyline path;

@@ -35,9 +35,9 @@ void dressPortal(Object& portal, Color swirlColor, bool open) {
     if (open) {
         kit::revolve(swirl, 5);
         Image& heart = kit::picture(portal, "map-glow", {0, 4}, 300);
-        heart.color = mix(swirlColor, kWhite, 0.45F).withAlpha(0.8F);
+        heart.color = mix(swirlColor, kWhite, 0.45f).withAlpha(0.8f);
         heart.additive = true;
-        kit::pulse(heart.object(), 0.25F, 2);
+        kit::pulse(heart.object(), 0.25f, 2);
         kit::twinkles(portal, {}, {300, 300}, 5);
     } else {
         kit::picture(portal, "map-lock", {0, 6}, 120);
@@ -75,7 +75,7 @@ Object& addShopButton(Object& parent) {
     Object& button = kit::hotSpot(corner, kit::openOverlay(screen_id::kShop), {}, {210, 240});
     kit::picture(button, "shop-medal", {0, 22});
     kit::picture(button, "icon-shop", {0, 30}, 138);
-    kit::plate(button, "button-orange", {0, -72}, {204, 92}).borderScale = 0.6F;
+    kit::plate(button, "button-orange", {0, -72}, {204, 92}).borderScale = 0.6f;
     kit::text(button, "shop", kit::outlined(46, kit::deepShade(kit::Hue::Orange)), {0, -65}, {168, 60});
     return corner;
 }
@@ -84,7 +84,7 @@ Object& addShopButton(Object& parent) {
 void addBirds(Object& panel, float height) {
     constexpr float kEvery = 3100;
     for (float y = kEvery; y < height; y += kEvery)
-        kit::bob(kit::picture(panel, "birds", {80 + 20 * std::sin(y), y}).object(), 22, 2.6F);
+        kit::bob(kit::picture(panel, "birds", {80 + 20 * std::sin(y), y}).object(), 22, 2.6f);
 }
 
 void addRoadEnds(LevelSelectScroll& map, Ui& ui, int mapNo, Vec2 start, Vec2 end) {

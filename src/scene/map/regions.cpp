@@ -10,11 +10,11 @@ using enum Border;
 
 // clang-format off
 const WorldLook kLooks[]{
-    {"-meadow", rgb(0xC99A58), rgb(0xF8DFA4), rgb(0xE4FA9A, 0.30F), rgb(0x2F9448, 0.20F), rgb(0x3C9A42, 0.7F),
+    {"-meadow", rgb(0xC99A58), rgb(0xF8DFA4), rgb(0xE4FA9A, 0.30f), rgb(0x2F9448, 0.20f), rgb(0x3C9A42, 0.7f),
      kWhite, {"daisies", "daisies", "tulips"}},
-    {"-frost", rgb(0x4F86D4), rgb(0x98D6FA), rgb(0xFFFFFF, 0.60F), rgb(0x7FA0E4, 0.20F), rgb(0x9DB8E8, 0.6F),
+    {"-frost", rgb(0x4F86D4), rgb(0x98D6FA), rgb(0xFFFFFF, 0.60f), rgb(0x7FA0E4, 0.20f), rgb(0x9DB8E8, 0.6f),
      kWhite, {"snowdrift", "snowdrift", "snowdrift", "paw-prints"}},
-    {"-ember", rgb(0x5E3040), rgb(0xEFC8A8), rgb(0xFFB880, 0.20F), rgb(0x8A1848, 0.16F), rgb(0x4E2C44, 0.4F),
+    {"-ember", rgb(0x5E3040), rgb(0xEFC8A8), rgb(0xFFB880, 0.20f), rgb(0x8A1848, 0.16f), rgb(0x4E2C44, 0.4f),
      rgb(0xFFF3A8), {"lava-crack"}},
 };
 

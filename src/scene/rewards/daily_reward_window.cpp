@@ -52,7 +52,7 @@ void addTile(Object& page, DailyReward& daily, std::size_t day, Vec2 at, float w
     daily.movieclipsGOtxt[day] = label(tile, {}, onPaper(38), {0, -114}, {width - 48, 84}).object();
 
     Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 10}, {200, 68});
-    marker.borderScale = 0.45F;
+    marker.borderScale = 0.45f;
     label(marker.object(), {}, outlined(38, deepShade(Hue::Red)), {0, 5}, {164, 46});
     daily.movieclipsGO[day] = appear(marker.object(), 0);
 }
@@ -64,11 +64,11 @@ Object& addEffect(Object& page) {
     effect.add<ParticleSystem>(
         ParticleSettings{.sprites = {engine.sprite("coin"), engine.sprite("icon-star"), engine.sprite("twinkle")},
                          .burst = 30,
-                         .life = {0.9F, 1.4F},
+                         .life = {0.9f, 1.4f},
                          .radius = 50,
                          .angle = {10, 170},
                          .speed = {500, 1200},
-                         .drag = 1.6F,
+                         .drag = 1.6f,
                          .gravity = {0, -1500},
                          .size = {44, 72},
                          .spin = {-240, 240},

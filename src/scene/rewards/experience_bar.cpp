@@ -46,7 +46,7 @@ LevelUpBar& addExperienceBar(Object& parent, Vec2 at, float scale) {
     bar.icons = {rewardPictures(engine), picture(medal, "friend-01", {0, 1}, 114)};
     Object& badge = picture(medal, "round-purple", {-54, -46}, 66).object();
     bar.levelNoTxt = label(badge, {}, outlined(38, deepShade(Hue::Purple)), {0, 5}, {50, 46});
-    bar.newObj = pulse(picture(medal, "round-red", {46, 42}, 54).object(), 0.18F, 0.8F);
+    bar.newObj = pulse(picture(medal, "round-red", {46, 42}, 54).object(), 0.18f, 0.8f);
     label(*bar.newObj, "!", outlined(38, deepShade(Hue::Red)), {0, 4}, {40, 46});
 
     bar.plusT = label(front, {}, outlined(60, kInk, rgb(0x9AF7E6)), {left + length / 2, -76}, {240, 76}).object();
@@ -56,8 +56,8 @@ LevelUpBar& addExperienceBar(Object& parent, Vec2 at, float scale) {
 }
 
 void addLadderButton(Object& topBar) {
-    Object& corner = pinned(topBar, "ladderButton", {1, 0.5F}, {-205, 12});
-    addExperienceBar(hotSpot(corner, goTo(screen_id::kLevelUp), {}, {400, 150}), {-8, 0}, 0.375F);
+    Object& corner = pinned(topBar, "ladderButton", {1, 0.5f}, {-205, 12});
+    addExperienceBar(hotSpot(corner, goTo(screen_id::kLevelUp), {}, {400, 150}), {-8, 0}, 0.375f);
 }
 
 }  // namespace qx

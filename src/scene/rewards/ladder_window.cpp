@@ -31,7 +31,7 @@ constexpr Vec2 kRewardAt{170, 14};
 
 /// From the foot of the content. The crates are stacked a little unevenly.
 Vec2 placeOf(int no) {
-    return {no > kRungs ? 0 : 22 * std::sin(static_cast<float>(no) * 2.4F),
+    return {no > kRungs ? 0 : 22 * std::sin(static_cast<float>(no) * 2.4f),
             kFirstRung + static_cast<float>(no - 1) * kPitch};
 }
 
@@ -39,14 +39,14 @@ void addSky(Object& ground, float width) {
     constexpr Color kShades[]{rgb(0xD8F4FF), rgb(0x58B4F8), rgb(0x5A78E8), rgb(0x7A48C0), rgb(0x2A1668), kNight};
     constexpr float kBand = kHeight / (std::size(kShades) - 1);
     for (std::size_t i = 0; i + 1 < std::size(kShades); ++i) {
-        Image& band = plate(ground, "white", {0, (static_cast<float>(i) + 0.5F) * kBand}, {width + 40, kBand + 4});
+        Image& band = plate(ground, "white", {0, (static_cast<float>(i) + 0.5f) * kBand}, {width + 40, kBand + 4});
         band.bottomColor = kShades[i];
         band.color = kShades[i + 1];
     }
     for (int i = 0; i < 70; ++i) {
         const auto n = static_cast<float>(i);
-        const Vec2 at{width / 2 * std::sin(n * 2.4F), kHeight * (0.55F + 0.45F * n / 70)};
-        picture(ground, "twinkle", at, 34 + 16 * std::sin(n * 1.7F)).color = kCream.faded(0.3F + n / 100);
+        const Vec2 at{width / 2 * std::sin(n * 2.4f), kHeight * (0.55f + 0.45f * n / 70)};
+        picture(ground, "twinkle", at, 34 + 16 * std::sin(n * 1.7f)).color = kCream.faded(0.3f + n / 100);
     }
 }
 
@@ -55,7 +55,7 @@ void addMeadow(Object& ground) {
     picture(ground, "cover-meadow", {0, 150}, 1500);
     picture(ground, "tree-blossom", {-470, 690}, 220);
     picture(ground, "tree-fir", {480, 610}, 230);
-    plate(ground, "halo", {14, kFirstRung - 112}, {900, 130}).color = kNight.withAlpha(0.6F);
+    plate(ground, "halo", {14, kFirstRung - 112}, {900, 130}).color = kNight.withAlpha(0.6f);
 }
 
 /// The layer spreads clouds over half the screen's width, so it stands at twice the size, with clouds of half.
@@ -63,7 +63,7 @@ void addClouds(ScreenLevelUp& ladder, Object& ground, float width) {
     Engine& engine = ground.engine();
     ladder.cloudsCont = group(ground, "clouds", {-width / 2, 1250});
     ladder.cloudsCont->transform.localScale = Vec2(2);
-    ladder.cloudsCont->color.a = 0.85F;
+    ladder.cloudsCont->color.a = 0.85f;
     ladder.cloudLayer.cloudHeight = 420;
     ladder.cloudLayer.cloudWidth = 110;
     for (const std::string name : {"cloud", "cloud-long"})
@@ -71,7 +71,7 @@ void addClouds(ScreenLevelUp& ladder, Object& ground, float width) {
             picture(cloud, name, {}, 140);
             // The layer shades a cloud's last image.
             Object& shade = group(cloud, "shade", {0, -12});
-            shade.color.a = 0.35F;
+            shade.color.a = 0.35f;
             plate(shade, "halo", {}, {100, 30});
         }));
 }
@@ -80,10 +80,10 @@ void addClouds(ScreenLevelUp& ladder, Object& ground, float width) {
 void addOutline(Object& ground, int no) {
     Object& outline = group(ground, "outline", placeOf(no));
     outline.drawBounds = Rect::around({}, kCrate);
-    plate(outline, "plate-white", {}, kCrate - 26.F).color = kWhite.withAlpha(0.26F);
+    plate(outline, "plate-white", {}, kCrate - 26.f).color = kWhite.withAlpha(0.26f);
     label(outline, std::to_string(no), outlined(84, deepShade(Hue::Blue)), {kNumberAt.x, 4}, {150, 110}).color.a =
-        0.75F;
-    picture(outline, paysGold(no) ? "coin" : "icon-gift", {kRewardAt.x, 0}, 124).color.a = 0.75F;
+        0.75f;
+    picture(outline, paysGold(no) ? "coin" : "icon-gift", {kRewardAt.x, 0}, 124).color.a = 0.75f;
 }
 
 LevelUpCube& addCube(Object& content, Ui& ui, int no) {
@@ -101,9 +101,9 @@ void addRung(Object& content, Ui& ui, int no, const std::vector<Sprite>& picture
 
     Object& badge = picture(crate, "round-purple", kNumberAt, 124).object();
     cube.levelNoTxt = label(badge, {}, outlined(72, deepShade(Hue::Purple)), {0, 8}, {96, 84});
-    plate(crate, "bar-back", {-120, -58}, {320, 40}).borderScale = 1.3F;
+    plate(crate, "bar-back", {-120, -58}, {320, 40}).borderScale = 1.3f;
     cube.bar = plate(crate, "experience-fill", {-120, -58}, {302, 22});
-    cube.bar->borderScale = 0.46F;
+    cube.bar->borderScale = 0.46f;
 
     cube.coins = group(crate, "coins", kRewardAt);
     label(*cube.coins, {}, outlined(66), {-150, 22}, {220, 86});
@@ -120,7 +120,7 @@ void addRung(Object& content, Ui& ui, int no, const std::vector<Sprite>& picture
 void addCrown(Object& content, Ui& ui) {
     LevelUpCube& cube = addCube(content, ui, kRungs + 1);
     cube.isCrown = true;
-    glow(cube.object(), {0, 60}, 900, kSunlight.faded(0.7F));
+    glow(cube.object(), {0, 60}, 900, kSunlight.faded(0.7f));
     picture(cube.object(), "crown", {0, 44}, 460);
     twinkles(cube.object(), {0, 60}, {520, 360}, 5);
 }
@@ -139,14 +139,14 @@ Object& addDust(Object& content) {
 
 void addFrame(Object& root, const ScreenLevelUp& ladder) {
     Object& bar = topBar(root);
-    Object& corner = pinned(bar, "corner", {1, 0.5F}, {-84, 12});
+    Object& corner = pinned(bar, "corner", {1, 0.5f}, {-84, 12});
     text(corner, "ladder_title", outlined(52, kInk, kCream), {-198, 0}, {224, 80});
     // The ladder cannot be left before it has scrolled to the current rung.
     picture(picture(corner, "round-grey", {}, kTouchSize).object(), "glyph-close", {0, 7}, 82);
     root.add<ShownWhile>(roundButton(corner, goBack(), Hue::Red, "glyph-close", {}, kTouchSize),
                          [&ladder] { return ladder.doupdate; });
 
-    Object& hint = plate(pinned(safeArea(root), "foot", {0.5F, 0}), "plate-dark", {0, 84}, {900, 92}).object();
+    Object& hint = plate(pinned(safeArea(root), "foot", {0.5f, 0}), "plate-dark", {0, 84}, {900, 92}).object();
     text(hint, "ladder_hint", {.size = 44, .color = kCream}, {0, 1}, {830, 60});
 }
 
@@ -162,13 +162,13 @@ void buildLadderWindow(Object& root, Ui& ui) {
     addClouds(ladder, ground, root.transform.size.x);
     addMeadow(ground);
     for (int no = 1; no <= kRungs; ++no) addOutline(ground, no);
-    picture(ground, "crown", placeOf(kRungs + 1) + Vec2(0, 44), 460).color = kWhite.withAlpha(0.3F);
+    picture(ground, "crown", placeOf(kRungs + 1) + Vec2(0, 44), 460).color = kWhite.withAlpha(0.3f);
     ladder.pt = addDust(content);
 
     const std::vector<Sprite> pictures = rewardPictures(root.engine());
     for (int no = 1; no <= kRungs; ++no) addRung(content, ui, no, pictures);
     addCrown(content, ui);
-    vignette::hero(content, {-400, 330 - kHeight}, 0.62F);
+    vignette::hero(content, {-400, 330 - kHeight}, 0.62f);
     addFrame(root, ladder);
 }
 

@@ -18,7 +18,7 @@ class Ui;
 std::vector<Sprite> rewardPictures(Engine& engine);
 
 /// An experience bar with the chosen picture at its right end. `scale` sets how long it is, not how tall.
-LevelUpBar& addExperienceBar(Object& parent, Vec2 at, float scale = 0.7F);
+LevelUpBar& addExperienceBar(Object& parent, Vec2 at, float scale = 0.7f);
 /// A short bar at the right end of a map's top bar, which opens the ladder.
 void addLadderButton(Object& topBar);
 

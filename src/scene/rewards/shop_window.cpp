@@ -16,7 +16,7 @@ constexpr Vec2 kRowSize{806, 228};
 constexpr float kRowPitch = 242;
 
 Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Vec2 at) {
-    plate(page, "plate-white", at - Vec2(0, 7), kRowSize + 6.F).color = rgb(0xDFB880);
+    plate(page, "plate-white", at - Vec2(0, 7), kRowSize + 6.f).color = rgb(0xDFB880);
     Object& card = plate(page, "plate-white", at, kRowSize).object();
     Object& icon = picture(card, boosterDrawing(booster), {-308, 10}, 156).object();
 
@@ -30,7 +30,7 @@ Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Vec2 at) {
     const auto buy = [&shop, &icon, booster] {
         shop.TryBuy(booster);
         shop.EnableBackBtn();
-        tween::punchScale(icon.transform, Vec2(0.25F), 0.4F, 4);
+        tween::punchScale(icon.transform, Vec2(0.25f), 0.4f, 4);
     };
     row.btn =
         button(card, {"TryBuy:" + std::string(booster), buy}, {.hue = Hue::Orange, .at = {288, 0}, .size = {206, 124}});

@@ -38,23 +38,23 @@ constexpr Color kClover = rgb(0xA6F05E);
 ParticleSettings sparkBurst(Engine& engine, int count, float speed, std::vector<Color> colors) {
     return {.sprites = {engine.sprite("twinkle")},
             .burst = count,
-            .duration = 0.1F,
-            .life = {0.5F, 0.9F},
+            .duration = 0.1f,
+            .life = {0.5f, 0.9f},
             .speed = {speed / 2, speed},
-            .drag = 3.5F,
+            .drag = 3.5f,
             .size = {50, 110},
-            .endScale = 0.3F,
+            .endScale = 0.3f,
             .spin = {-200, 200},
             .colors = std::move(colors)};
 }
 
 Template luckTemplate(Engine& engine, std::string_view name, Vec2 area) {
     return engine.makeTemplate(name, [area](Object& luck) {
-        luck.add<SelfDestruct>().selfdestruct_in = 1.5F;
+        luck.add<SelfDestruct>().selfdestruct_in = 1.5f;
         luck.add<ParticleSystem>(ParticleSettings{.sprites = {luck.engine().sprite("symbol-luck")},
                                                   .burst = 9,
-                                                  .duration = 0.1F,
-                                                  .life = {0.7F, 1.1F},
+                                                  .duration = 0.1f,
+                                                  .life = {0.7f, 1.1f},
                                                   .area = area,
                                                   .angle = {30, 150},
                                                   .speed = {350, 750},
@@ -78,7 +78,7 @@ void addReel(Object& cabinet, SlotMachine& machine, Vec2 at, std::string_view st
     reel.luckImageBlured = engine.sprite("symbol-luck-blurred");
 
     Object& scaled = group(drum, "scaled");
-    scaled.transform.localScale = Vec2(0.66F);
+    scaled.transform.localScale = Vec2(0.66f);
     reel.whatToSpin = group(scaled, "strip");
     const auto addCell = [&](int index, Sprite sprite) -> Image& {
         Image& cell = picture(*reel.whatToSpin, "symbol-lose", {0, index * Spin::kSymbolStep}, 290);
@@ -97,9 +97,9 @@ void addReel(Object& cabinet, SlotMachine& machine, Vec2 at, std::string_view st
     addCell(restPositions + 1, reel.images[1]->sprite);
     machine.slotMachines.emplace_back(reel);
 
-    for (const float side : {-1.F, 1.F}) {
+    for (const float side : {-1.f, 1.f}) {
         Image& shade = plate(drum, "fade", {0, side * (kReelSize.y / 2 - 44)}, {kReelSize.x + 120, 90});
-        shade.color = rgb(0x5A2E1E, 0.8F);
+        shade.color = rgb(0x5A2E1E, 0.8f);
         shade.transform().localScale.y = side;
     }
 
@@ -107,7 +107,7 @@ void addReel(Object& cabinet, SlotMachine& machine, Vec2 at, std::string_view st
     rush.add<ParticleSystem>(ParticleSettings{.sprites = {engine.sprite("twinkle")},
                                               .rate = 40,
                                               .loop = true,
-                                              .life = 0.25F,
+                                              .life = 0.25f,
                                               .area = kReelSize,
                                               .angle = 270,
                                               .speed = {900, 1500},
@@ -118,7 +118,7 @@ void addReel(Object& cabinet, SlotMachine& machine, Vec2 at, std::string_view st
     machine.slotMachinesEffects.emplace_back(rush);
 
     Object& lock = group(cabinet, "lock", at);
-    plate(lock, "white", {}, kReelSize).color = kGold.withAlpha(0.22F);
+    plate(lock, "white", {}, kReelSize).color = kGold.withAlpha(0.22f);
     appear(picture(lock, "icon-lock", {0, 22 - kReelSize.y / 2}, 104).object(), 0);
     machine.slotMachines_locks.emplace_back(lock);
 }
@@ -200,7 +200,7 @@ void addPreview(Object& page, SlotMachine& machine) {
 }  // namespace
 
 void buildSpinWindow(Object& root, Ui& ui) {
-    dim(root, 0.86F);
+    dim(root, 0.86f);
     Object& page = popIn(group(root, "machine", {0, -10}));
     auto& machine = page.add<SlotMachine>(ui);
     ui.spinWindowSlotMachine = page;

@@ -29,9 +29,9 @@ ParticleSettings confettiLook(Engine& engine) {
             .size = {22, 40},
             .rotation = {0, 360},
             .spin = {-160, 160},
-            .tumble = 0.9F,
+            .tumble = 0.9f,
             .colors = {rgb(0xFF5E9A), kGold, rgb(0x2F9BF5), rgb(0x8CF5A8), rgb(0xE2ABFF), rgb(0xFF8F26), rgb(0xFFB3CD)},
-            .fadeOut = 0.25F,
+            .fadeOut = 0.25f,
             .unscaled = true};
 }
 
@@ -39,13 +39,13 @@ ParticleSettings confettiLook(Engine& engine) {
 
 Object& popIn(Object& object) {
     return animate(object, "popIn", {},
-                   {.length = 0.28F,
-                    .tracks = {{"", Channel::Scale, {{0, 0.8F}, {0.17F, 1.05F, Ease::OutQuad}, {0.28F, 1}}},
-                               {"", Channel::Opacity, {{0, 0}, {0.08F, 1, Ease::Linear}}}}});
+                   {.length = 0.28f,
+                    .tracks = {{"", Channel::Scale, {{0, 0.8f}, {0.17f, 1.05f, Ease::OutQuad}, {0.28f, 1}}},
+                               {"", Channel::Opacity, {{0, 0}, {0.08f, 1, Ease::Linear}}}}});
 }
 
 Object& appear(Object& object, float delay) {
-    const float end = delay + 0.35F;
+    const float end = delay + 0.35f;
     return animate(object, "appear", {delay, 0},
                    {.length = end, .tracks = {{"", Channel::Scale, {{delay, 0}, {end, 1, Ease::OutBack}}}}});
 }
@@ -77,9 +77,9 @@ Image& glow(Object& parent, Vec2 at, float size, Color color) {
 Object& sunburst(Object& parent, Vec2 at, float size, Color color) {
     Object& burst = group(parent, "sunburst", at);
     Image& rays = picture(burst, "rays", {}, size);
-    rays.color = color.faded(0.6F);
+    rays.color = color.faded(0.6f);
     revolve(rays.object(), 48);
-    glow(burst, {}, size * 0.5F, color.faded(0.75F));
+    glow(burst, {}, size * 0.5f, color.faded(0.75f));
     return burst;
 }
 
@@ -88,14 +88,14 @@ Object& twinkles(Object& parent, Vec2 at, Vec2 area, float perSecond) {
     object.add<ParticleSystem>(ParticleSettings{.sprites = {parent.engine().sprite("twinkle")},
                                                 .rate = perSecond,
                                                 .loop = true,
-                                                .life = {0.8F, 1.2F},
+                                                .life = {0.8f, 1.2f},
                                                 .area = area,
                                                 .size = {34, 72},
                                                 .startScale = 0,
-                                                .growTime = 0.4F,
+                                                .growTime = 0.4f,
                                                 .endScale = 0,
                                                 .spin = {-30, 30},
-                                                .fadeOut = 0.1F,
+                                                .fadeOut = 0.1f,
                                                 .unscaled = true});
     return object;
 }
@@ -106,10 +106,10 @@ Object& confetti(Object& parent, Vec2 from) {
 
     ParticleSettings thrown = confettiLook(parent.engine());
     thrown.burst = 70;
-    thrown.life = {2, 3.2F};
+    thrown.life = {2, 3.2f};
     thrown.angle = {5, 175};
     thrown.speed = {500, 1900};
-    thrown.drag = 2.4F;
+    thrown.drag = 2.4f;
     thrown.gravity = {0, -520};
     group(object, "thrown", from).add<ParticleSystem>(thrown);
 
@@ -128,27 +128,27 @@ ParticleSettings starBurst(Engine& engine) {
     return {.sprites = {engine.sprite("icon-star"), engine.sprite("twinkle")},
             .burst = 18,
             .playOnEnable = false,
-            .life = {0.6F, 1.1F},
+            .life = {0.6f, 1.1f},
             .radius = 60,
             .speed = {250, 650},
             .drag = 3,
             .gravity = {0, -400},
             .size = {34, 62},
-            .endScale = 0.3F,
+            .endScale = 0.3f,
             .spin = {-240, 240}};
 }
 
 Object& tappingHand(Object& parent, Vec2 at) {
     Object& tap = group(parent, "tappingHand", at);
     picture(tap, "pulse-ring", {}, 110);
-    picture(tap, "hand", {}, 170).transform().pivot = {0.3F, 0.95F};
+    picture(tap, "hand", {}, 170).transform().pivot = {0.3f, 0.95f};
     return animate(tap, "tap", {},
-                   {.length = 1.1F,
+                   {.length = 1.1f,
                     .loop = true,
-                    .tracks = {{"hand", Channel::Y, {{0, -26}, {0.35F, 0, Ease::InQuad}, {0.5F, 0}, {1.1F, -26}}},
-                               {"hand", Channel::Scale, {{0, 1.05F}, {0.35F, 0.9F}, {0.5F, 0.9F}, {1.1F, 1.05F}}},
-                               {"pulse-ring", Channel::Scale, {{0.35F, 0.2F}, {0.9F, 1.2F, Ease::OutQuad}}},
-                               {"pulse-ring", Channel::Opacity, {{0, 0}, {0.35F, 1, Ease::Hold}, {0.9F, 0}}}}});
+                    .tracks = {{"hand", Channel::Y, {{0, -26}, {0.35f, 0, Ease::InQuad}, {0.5f, 0}, {1.1f, -26}}},
+                               {"hand", Channel::Scale, {{0, 1.05f}, {0.35f, 0.9f}, {0.5f, 0.9f}, {1.1f, 1.05f}}},
+                               {"pulse-ring", Channel::Scale, {{0.35f, 0.2f}, {0.9f, 1.2f, Ease::OutQuad}}},
+                               {"pulse-ring", Channel::Opacity, {{0, 0}, {0.35f, 1, Ease::Hold}, {0.9f, 0}}}}});
 }
 
 }  // namespace qx::kit

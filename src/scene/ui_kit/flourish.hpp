@@ -12,7 +12,7 @@ namespace qx::kit {
 Object& popIn(Object& object);
 /// Grows out of nothing, so long after it is shown.
 Object& appear(Object& object, float delay);
-Object& pulse(Object& object, float amount = 0.04F, float period = 1.3F);
+Object& pulse(Object& object, float amount = 0.04f, float period = 1.3f);
 Object& bob(Object& object, float height = 10, float period = 2);
 Object& sway(Object& object, float degrees = 5, float period = 2);
 /// Clockwise.

@@ -17,7 +17,7 @@ void stitch(Object& page, Vec2 at, float length, float angle) {
     for (float done = 0; done < length; done += natural) {
         Image& strip = picture(page, "stitches", at + direction(angle) * (done + (natural - length) / 2));
         strip.transform().localRotation = angle;
-        strip.fillAmount = std::min(1.F, (length - done) / natural);
+        strip.fillAmount = std::min(1.f, (length - done) / natural);
     }
 }
 
@@ -36,7 +36,7 @@ Object& dim(Object& parent, float strength) {
 Object& panel(Object& parent, Vec2 at, Vec2 size) {
     Object& page = plate(parent, "panel", at, size).object();
     stitch(page, {0, 88 - size.y / 2}, size.x - 196, 0);
-    for (const float side : {-1.F, 1.F}) stitch(page, {side * (size.x / 2 - 79), 0}, size.y - 210, 90);
+    for (const float side : {-1.f, 1.f}) stitch(page, {side * (size.x / 2 - 79), 0}, size.y - 210, 90);
     return page;
 }
 
@@ -59,12 +59,12 @@ Object& window(Object& root, const WindowLook& look) {
     Object& page = panel(root, look.at, look.size);
     popIn(page);
 
-    const Vec2 corner = look.size / 2.F;
+    const Vec2 corner = look.size / 2.f;
     const bool titled = !look.titleId.empty();
-    if (titled) ribbon(page, look.ribbon, look.titleId, {0, corner.y - 30}, std::min(look.size.x + 140, 1080.F));
+    if (titled) ribbon(page, look.ribbon, look.titleId, {0, corner.y - 30}, std::min(look.size.x + 140, 1080.f));
     if (look.close.run) {
         Vec2 at = corner + (titled ? Vec2(-34, 44) : Vec2(-44, -44));
-        at.x = std::min(at.x, 450.F);
+        at.x = std::min(at.x, 450.f);
         roundButton(page, look.close, Hue::Red, "glyph-close", at, kTouchSize);
     }
     return page;
@@ -75,10 +75,10 @@ Object& topBar(Object& parent) {
     const Vec2 plank = parent.engine().sprite("top-bar")->size;
     const float width = parent.transform.size.x;
 
-    Object& bar = pinned(parent, "topBar", {0.5F, 1}, {0, -notch - kTopBarHeight / 2});
+    Object& bar = pinned(parent, "topBar", {0.5f, 1}, {0, -notch - kTopBarHeight / 2});
     bar.transform.size = {width, kTopBarHeight};
     bar.touchTarget = true;
-    plate(bar, "fade", {0, -kTopBarHeight / 2 - 10}, {width + 160, 36}).color = kNight.withAlpha(0.4F);
+    plate(bar, "fade", {0, -kTopBarHeight / 2 - 10}, {width + 160, 36}).color = kNight.withAlpha(0.4f);
     // Wood behind the planks fills the notch and any hairline between them.
     plate(bar, "white", {0, notch / 2 + 14}, {width, notch + kTopBarHeight - 24}).color = rgb(0xD99655);
     const int planks = static_cast<int>(std::ceil(width / plank.x));

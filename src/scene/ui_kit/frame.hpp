@@ -8,7 +8,7 @@
 namespace qx::kit {
 
 /// Darkens all that lies under a full-screen parent, fading in, and shields it from touches.
-Object& dim(Object& parent, float strength = 0.76F);
+Object& dim(Object& parent, float strength = 0.76f);
 
 /// The wooden frame with its stitched page. Content keeps 100 units from its edges.
 Object& panel(Object& parent, Vec2 at, Vec2 size);

@@ -38,34 +38,34 @@ constexpr Piece kPieces[]{
     {'Y', "block-yellow", Role::Dropped},
     {'W', "block-rainbow", Role::Dropped},
     {'s', "strong-blue"},
-    {'S', "strong-blue", Role::Result, 1.15F},
+    {'S', "strong-blue", Role::Result, 1.15f},
     {'#', "strong-line"},
-    {'t', "tower-blue", Role::Plain, 1.1F},
-    {'T', "tower-blue", Role::Result, 1.3F},
-    {'U', "tower-yellow", Role::Result, 1.3F},
-    {'V', "tower-red", Role::Result, 1.15F},
-    {'X', "tower-super", Role::Result, 1.4F},
-    {'*', "star", Role::Result, 1.3F},
+    {'t', "tower-blue", Role::Plain, 1.1f},
+    {'T', "tower-blue", Role::Result, 1.3f},
+    {'U', "tower-yellow", Role::Result, 1.3f},
+    {'V', "tower-red", Role::Result, 1.15f},
+    {'X', "tower-super", Role::Result, 1.4f},
+    {'*', "star", Role::Result, 1.3f},
     {'+', "icon-star", Role::Result},
-    {'m', "mob-01-radish", Role::Plain, 1.1F},
-    {'d', "mob-01-radish", Role::Beaten, 1.1F},
-    {'a', "mob-02-acorn", Role::Beaten, 1.1F},
+    {'m', "mob-01-radish", Role::Plain, 1.1f},
+    {'d', "mob-01-radish", Role::Beaten, 1.1f},
+    {'a', "mob-02-acorn", Role::Beaten, 1.1f},
     {'o', "ball-blue", Role::Dropped},
     {'=', "tile-queue"},
-    {'_', "trap-down-meadow", Role::Plain, 1.4F},
-    {'^', "trap-up-meadow", Role::Plain, 1.4F},
-    {'!', "heart-broken", Role::Plain, 1.5F},
-    {'1', "booster-super-color", Role::Result, 1.7F},
-    {'2', "booster-kill-all", Role::Result, 1.7F},
-    {'3', "booster-strong-line", Role::Result, 1.7F},
-    {'4', "booster-line", Role::Result, 1.7F},
-    {'5', "booster-super-tower", Role::Result, 1.7F},
+    {'_', "trap-down-meadow", Role::Plain, 1.4f},
+    {'^', "trap-up-meadow", Role::Plain, 1.4f},
+    {'!', "heart-broken", Role::Plain, 1.5f},
+    {'1', "booster-super-color", Role::Result, 1.7f},
+    {'2', "booster-kill-all", Role::Result, 1.7f},
+    {'3', "booster-strong-line", Role::Result, 1.7f},
+    {'4', "booster-line", Role::Result, 1.7f},
+    {'5', "booster-super-tower", Role::Result, 1.7f},
 };
 
 constexpr Vec2 kLargestPicture{664, 316};
 constexpr float kLargestCell = 132;
 /// In cells, the arrow between before and after with the room around it.
-constexpr float kGap = 1.1F;
+constexpr float kGap = 1.1f;
 
 const Piece& pieceOf(char letter) {
     for (const Piece& piece : kPieces)
@@ -89,22 +89,22 @@ void drawPiece(Object& step, const Piece& piece, Vec2 at, float cell) {
         vignette::dizzyMob(step, piece.sprite, at, size);
         return;
     }
-    if (piece.role != Role::Plain) glow(step, at, size * 1.7F, kGold.faded(0.8F));
+    if (piece.role != Role::Plain) glow(step, at, size * 1.7f, kGold.faded(0.8f));
     Object& sprite = group(step, piece.sprite, at);
     if (const Sprite drawing = step.engine().sprite(piece.sprite); drawing->parts.empty())
         picture(sprite, piece.sprite, {}, size);
     else
         cutOut(sprite, piece.sprite, {}, size / drawing->size.x);
-    if (piece.role == Role::Result) pulse(sprite, 0.06F);
+    if (piece.role == Role::Result) pulse(sprite, 0.06f);
     if (piece.role == Role::Dropped) {
-        picture(sprite, "hand", Vec2(0.36F, -0.34F) * cell, cell * 0.66F);
+        picture(sprite, "hand", Vec2(0.36f, -0.34f) * cell, cell * 0.66f);
         bob(sprite, 14, 1).transform.localPosition.y -= 7;
     }
 }
 
 void drawMap(Object& parent, std::string_view map, float x, float cell) {
     Object& step = group(parent, "step", {x, 0});
-    const Vec2 topLeft = (gridOf(map) - 1.F) * Vec2(-0.5F, 0.5F);
+    const Vec2 topLeft = (gridOf(map) - 1.f) * Vec2(-0.5f, 0.5f);
     // The dropped piece goes last, so that its hand lies over the neighbours.
     for (const bool dropped : {false, true}) {
         Vec2 place = topLeft;
@@ -130,7 +130,7 @@ Vec2 drawLesson(Object& parent, const Lesson& lesson) {
 
     const float left = -cells.x / 2;
     drawMap(parent, lesson.before, (left + before.x / 2) * cell, cell);
-    picture(parent, "arrow", {(left + before.x + kGap / 2) * cell, 0}, cell * 0.72F);
+    picture(parent, "arrow", {(left + before.x + kGap / 2) * cell, 0}, cell * 0.72f);
     drawMap(parent, lesson.after, (-left - after.x / 2) * cell, cell);
     return cells * cell;
 }

@@ -28,7 +28,7 @@ constexpr Color deepShade(Hue hue) {
 
 /// One line that reads on any background.
 constexpr TextStyle outlined(float size, Color outline = kInk, Color color = kWhite) {
-    return {.size = size, .color = color, .outlineColor = outline, .outline = 0.12F, .drop = 0.07F};
+    return {.size = size, .color = color, .outlineColor = outline, .outline = 0.12f, .drop = 0.07f};
 }
 
 /// Plain wrapping text for panels and cards.

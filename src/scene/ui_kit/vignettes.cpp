@@ -25,14 +25,14 @@ private:
 };
 
 Clip waving() {
-    constexpr float kPeriod = 1.8F;
+    constexpr float kPeriod = 1.8f;
     return {.name = "hero waving",
             .length = kPeriod,
             .loop = true,
-            .tracks = {thereAndBack("body", Channel::ScaleY, 1, 1.025F, kPeriod),
-                       thereAndBack("head", Channel::Y, 0, 0.05F, kPeriod, 0.08F),
+            .tracks = {thereAndBack("body", Channel::ScaleY, 1, 1.025f, kPeriod),
+                       thereAndBack("head", Channel::Y, 0, 0.05f, kPeriod, 0.08f),
                        thereAndBack("head", Channel::Rotation, 3, -3, kPeriod),
-                       thereAndBack("tail", Channel::Rotation, 7, -7, kPeriod, 0.2F),
+                       thereAndBack("tail", Channel::Rotation, 7, -7, kPeriod, 0.2f),
                        thereAndBack("arm", Channel::Rotation, -7, 5, kPeriod)}};
 }
 
@@ -58,13 +58,13 @@ Object& mob(Object& parent, int number, Vec2 at, float size, std::string_view st
 
 Object& dizzyMob(Object& parent, std::string_view sprite, Vec2 at, float size) {
     Object& scene = kit::group(parent, "dizzyMob", at);
-    Object& figure = kit::sway(kit::cutOut(scene, sprite, {}, size / kDesignUnitsPerWorldUnit), 7, 1.6F);
+    Object& figure = kit::sway(kit::cutOut(scene, sprite, {}, size / kDesignUnitsPerWorldUnit), 7, 1.6f);
     figure.child("hurt")->transform.pose.opacity = 1;
     for (const std::string_view covered : {"eyes", "mouth"})
         if (Object* part = figure.child(covered)) part->setActive(false);
-    for (const float side : {-1.F, 1.F})
+    for (const float side : {-1.f, 1.f})
         kit::revolve(
-            kit::picture(scene, "icon-star", Vec2(side * 0.42F, 0.3F - side * 0.07F) * size, size * 0.18F).object(), 3);
+            kit::picture(scene, "icon-star", Vec2(side * 0.42f, 0.3f - side * 0.07f) * size, size * 0.18f).object(), 3);
     return scene;
 }
 
@@ -76,7 +76,7 @@ Object& hero(Object& parent, Vec2 at, float scale) {
 
 Object& coins(Object& parent, Vec2 at) {
     Object& heap = kit::group(parent, "coins", at);
-    kit::glow(heap, {}, 330, kit::kGold.faded(0.7F));
+    kit::glow(heap, {}, 330, kit::kGold.faded(0.7f));
     kit::picture(heap, "coin", {-72, -32}, 104);
     kit::picture(heap, "coin", {72, -34}, 98);
     kit::pulse(kit::picture(heap, "coin", {0, 6}, 172).object());

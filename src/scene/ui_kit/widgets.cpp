@@ -19,7 +19,7 @@ std::string inHue(std::string_view shape, Hue hue) {
 }
 
 /// A button's face lies above its middle, because of the lip at its foot.
-constexpr float kFaceRise = 0.06F;
+constexpr float kFaceRise = 0.06f;
 
 }  // namespace
 
@@ -90,14 +90,14 @@ Object& button(Object& parent, Action action, const ButtonLook& look) {
     plate(object, inHue("button", look.hue), {}, look.size).borderScale = height / 150;
 
     const float rise = height * kFaceRise;
-    Rect room{{height * 0.24F - look.size.x / 2, rise - height * 0.33F},
-              {look.size.x / 2 - height * 0.24F, rise + height * 0.33F}};
+    Rect room{{height * 0.24f - look.size.x / 2, rise - height * 0.33f},
+              {look.size.x / 2 - height * 0.24f, rise + height * 0.33f}};
     if (!look.icon.empty()) {
-        const float side = height * 0.64F;
+        const float side = height * 0.64f;
         picture(object, look.icon, {room.min.x + side / 2, rise}, side);
-        room.min.x += side + height * 0.08F;
+        room.min.x += side + height * 0.08f;
     }
-    const TextStyle style = outlined(height * 0.44F, deepShade(look.hue));
+    const TextStyle style = outlined(height * 0.44f, deepShade(look.hue));
     if (look.textId.empty())
         label(object, {}, style, room.centre(), room.size());
     else
@@ -108,7 +108,7 @@ Object& button(Object& parent, Action action, const ButtonLook& look) {
 Object& roundButton(Object& parent, Action action, Hue hue, std::string_view glyph, Vec2 at, float size) {
     Object& object = hotSpot(parent, std::move(action), at, Vec2(size));
     picture(object, inHue("round", hue), {}, size);
-    picture(object, glyph, {0, size * kFaceRise}, size * 0.68F).object().name = "glyph";
+    picture(object, glyph, {0, size * kFaceRise}, size * 0.68f).object().name = "glyph";
     return object;
 }
 

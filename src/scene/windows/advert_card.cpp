@@ -107,13 +107,13 @@ Object& addTips(Object& card) {
 
 void addWaiting(Object& card, AdvertCard& view) {
     Object& waiting = group(card, "waiting");
-    Object& dial = pulse(group(waiting, "dial", kFooterAt + Vec2(0, 30)), 0.06F, 1);
+    Object& dial = pulse(group(waiting, "dial", kFooterAt + Vec2(0, 30)), 0.06f, 1);
     picture(dial, "round-purple", {}, 200);
     view.seconds = label(dial, {}, outlined(120, deepShade(Hue::Purple)), {0, 12}, {150, 150});
     text(waiting, "advert_waiting", outlined(54), kFooterAt + Vec2(0, -135), {940, 80});
 
     // Away from where the reward is collected, so that an impatient tap does not throw it away.
-    const Vec2 corner = kPanelAt + kPanelSize / 2.F + Vec2(-34, 170);
+    const Vec2 corner = kPanelAt + kPanelSize / 2.f + Vec2(-34, 170);
     roundButton(waiting, closeAdvert(), Hue::Red, "glyph-close", corner, kTouchSize);
     view.waiting = waiting;
 }

@@ -29,7 +29,7 @@ void addSky(Object& root) {
     sky.bottomColor = rgb(0xE4FAFF);
     // The gradient ends behind the hills.
     sky.transform().stretch({.bottom = 950});
-    sunburst(pinned(root, "sun", {0.5F, 0}), {0, 1180}, 3000, rgb(0xFFF8D8, 0.8F));
+    sunburst(pinned(root, "sun", {0.5f, 0}), {0, 1180}, 3000, rgb(0xFFF8D8, 0.8f));
 }
 
 void addClouds(Object& land) {
@@ -43,7 +43,7 @@ void addClouds(Object& land) {
 
 /// The boss rears up from behind the far hill.
 void addBoss(Object& land) {
-    Object& boss = sway(group(land, "boss", {440, 1030}), 3, 4.5F);
+    Object& boss = sway(group(land, "boss", {440, 1030}), 3, 4.5f);
     constexpr Vec2 kSpine[]{{20, 0}, {44, 80}, {46, 164}, {14, 240}, {-50, 292}, {-124, 292}, {-186, 222}};
     for (std::size_t i = 0; i + 1 < std::size(kSpine); ++i) {
         Object& segment = stage(boss, "segment", kSpine[i], 150);
@@ -61,23 +61,23 @@ void addBoss(Object& land) {
 
 Clip firing() {
     const auto fly = [](Channel channel, float to) {
-        return Track{"shot-shell", channel, {{0.2F, 0}, {0.6F, to, Ease::Linear}}};
+        return Track{"shot-shell", channel, {{0.2f, 0}, {0.6f, to, Ease::Linear}}};
     };
     return {.name = "cannon firing",
-            .length = 1.7F,
+            .length = 1.7f,
             .loop = true,
             .tracks = {fly(Channel::X, 130),
                        fly(Channel::Y, 110),
-                       {"shot-shell", Channel::Opacity, {{0, 0}, {0.2F, 1, Ease::Hold}, {0.6F, 0, Ease::Hold}}},
-                       {"hit-burst", Channel::Scale, {{0.6F, 0}, {0.7F, 1, Ease::OutBack}, {0.95F, 0}}},
-                       {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18F, 0.88F}, {0.26F, 1.08F}, {0.5F, 1}}}}};
+                       {"shot-shell", Channel::Opacity, {{0, 0}, {0.2f, 1, Ease::Hold}, {0.6f, 0, Ease::Hold}}},
+                       {"hit-burst", Channel::Scale, {{0.6f, 0}, {0.7f, 1, Ease::OutBack}, {0.95f, 0}}},
+                       {"tower-blue", Channel::ScaleY, {{0, 1}, {0.18f, 0.88f}, {0.26f, 1.08f}, {0.5f, 1}}}}};
 }
 
 /// A tower that keeps firing at the first of the mobs.
 void addCannon(Object& land, Vec2 at) {
     Object& cannon = group(land, "cannon", at);
     picture(cannon, "shot-shell", {20, 70}, 130);
-    picture(cannon, "tower-blue", {0, -90}, 210).transform().pivot = {0.5F, 0.08F};
+    picture(cannon, "tower-blue", {0, -90}, 210).transform().pivot = {0.5f, 0.08f};
     picture(cannon, "hit-burst", {150, 180}, 130);
     addClip(cannon, firing());
 }
@@ -87,7 +87,7 @@ void addCannon(Object& land, Vec2 at) {
 void buildCoverScenery(Object& root) {
     addSky(root);
     const float inset = root.engine().canvas().safeInsets().bottom;
-    Object& land = pinned(root, "land", {0.5F, 0}, {0, inset});
+    Object& land = pinned(root, "land", {0.5f, 0}, {0, inset});
     addClouds(land);
     picture(land, "cover-hills", {0, 1170}, 1500);
     addBoss(land);
@@ -104,9 +104,9 @@ void buildCoverScenery(Object& root) {
     vignette::mob(land, 2, {410, 760}, 165, "Walk");
     vignette::mob(land, 1, {190, 750}, 185, "Walk");
 
-    Object& hero = vignette::hero(land, {-310, 720}, 1.05F);
+    Object& hero = vignette::hero(land, {-310, 720}, 1.05f);
     // On his raised paw, in cells from the shoulder.
-    sway(picture(*hero.child("arm"), "block-rainbow", {0.98F, 1.56F}, 1.2F).object(), 6).transform.localRotation = -10;
+    sway(picture(*hero.child("arm"), "block-rainbow", {0.98f, 1.56f}, 1.2f).object(), 6).transform.localRotation = -10;
     addCannon(land, {10, 540});
     addProps(land, {{"block-yellow", {200, 510}, 140},
                     {"tower-red", {370, 540}, 190},

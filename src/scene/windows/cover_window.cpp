@@ -16,19 +16,19 @@ using namespace kit;
 
 /// The letters drop in one by one; after that a ripple runs through them now and then.
 AnimationSet logoClips() {
-    Clip enter{.name = "enter", .length = 1.2F, .next = "idle"};
-    Clip idle{.name = "idle", .length = 3.6F, .loop = true};
-    enter.tracks.push_back({"plate", Channel::Scale, {{0, 0.6F}, {0.35F, 1, Ease::OutBack}}});
-    float time = 0.1F;
+    Clip enter{.name = "enter", .length = 1.2f, .next = "idle"};
+    Clip idle{.name = "idle", .length = 3.6f, .loop = true};
+    enter.tracks.push_back({"plate", Channel::Scale, {{0, 0.6f}, {0.35f, 1, Ease::OutBack}}});
+    float time = 0.1f;
     for (const char* part : {"q", "u", "i", "dot", "l1", "l2", "e", "x"}) {
-        enter.tracks.push_back({part, Channel::Scale, {{time, 0}, {time + 0.35F, 1, Ease::OutBack}}});
+        enter.tracks.push_back({part, Channel::Scale, {{time, 0}, {time + 0.35f, 1, Ease::OutBack}}});
         idle.tracks.push_back(
-            {part, Channel::ScaleY, {{time + 1, 1}, {time + 1.18F, 1.07F}, {time + 1.4F, 0.97F}, {time + 1.55F, 1}}});
-        time += 0.07F;
+            {part, Channel::ScaleY, {{time + 1, 1}, {time + 1.18f, 1.07f}, {time + 1.4f, 0.97f}, {time + 1.55f, 1}}});
+        time += 0.07f;
     }
-    enter.tracks.push_back({"quill", Channel::Scale, {{time, 0}, {time + 0.4F, 1, Ease::OutBack}}});
-    idle.tracks.push_back({"quill", Channel::Rotation, {{0, 0}, {1.8F, -2.5F}, {3.6F, 0}}});
-    idle.tracks.push_back({"dot", Channel::Rotation, {{0, 0}, {0.9F, 12}, {2.7F, -12}, {3.6F, 0}}});
+    enter.tracks.push_back({"quill", Channel::Scale, {{time, 0}, {time + 0.4f, 1, Ease::OutBack}}});
+    idle.tracks.push_back({"quill", Channel::Rotation, {{0, 0}, {1.8f, -2.5f}, {3.6f, 0}}});
+    idle.tracks.push_back({"dot", Channel::Rotation, {{0, 0}, {0.9f, 12}, {2.7f, -12}, {3.6f, 0}}});
     return {.clips = {enter, idle}, .initial = "enter"};
 }
 
@@ -51,12 +51,12 @@ void buildCover(Object& root, Ui& ui) {
     // The land is as tall on every screen, so the logo floats in the middle of whatever sky is left.
     const float spareSky = root.transform.size.y - Canvas::kDesignHeight;
     const float notch = root.engine().canvas().safeInsets().top;
-    Object& sky = pinned(root, "title", {0.5F, 1}, {0, -std::max(330 + spareSky * 0.55F, notch + 270)});
-    cutOut(sky, "logo", {}, 0.93F).add<Animator>(root.engine().shared("logo", logoClips));
+    Object& sky = pinned(root, "title", {0.5f, 1}, {0, -std::max(330 + spareSky * 0.55f, notch + 270)});
+    cutOut(sky, "logo", {}, 0.93f).add<Animator>(root.engine().shared("logo", logoClips));
     twinkles(sky, {}, {940, 340}, 2);
 
     Object& safe = safeArea(root);
-    Object& foot = pinned(safe, "menu", {0.5F, 0});
+    Object& foot = pinned(safe, "menu", {0.5f, 0});
     cover.playBtn = button(foot, {"ClickStart", [&ui] { ui.ClickStart(); }},
                            {.textId = "play", .at = {0, 318}, .size = {620, 190}});
     pulse(*cover.playBtn).get<Button>()->setInteractable(false);

@@ -34,10 +34,10 @@ void buildQuestionWindow(Object& root) {
 
 void buildRateWindow(Object& root) {
     Object& crest = buildQuestion(root);
-    for (const float step : {-2.F, 2.F, -1.F, 1.F, 0.F}) {
+    for (const float step : {-2.f, 2.f, -1.f, 1.f, 0.f}) {
         const float away = std::abs(step);
         Image& star = picture(crest, "big-star", {step * 128, 14 - away * away * 6}, 200 - away * 38);
-        appear(star.object(), 0.3F + step * 0.07F).transform.localRotation = step * -9;
+        appear(star.object(), 0.3f + step * 0.07f).transform.localRotation = step * -9;
     }
 }
 
@@ -46,7 +46,7 @@ void buildAboutWindow(Object& root, Ui& ui) {
         root, {.titleId = "about_title", .size = {860, 1280}, .at = {0, -40}, .close = {"ShowAbout:false", [&ui] {
                                                                                             ui.ShowAbout(false);
                                                                                         }}});
-    cutOut(page, "logo", {0, 366}, 0.56F);
+    cutOut(page, "logo", {0, 366}, 0.56f);
     text(page, "about_text", onPaper(44), {0, 140}, {470, 130});
 
     struct Link {

@@ -19,13 +19,13 @@ Object& addBurst(Object& star, std::string_view sprite, int count, float speed, 
     burst.add<ParticleSystem>(ParticleSettings{.sprites = {star.engine().sprite(sprite)},
                                                .burst = count,
                                                .playOnEnable = false,
-                                               .life = {0.45F, 0.8F},
+                                               .life = {0.45f, 0.8f},
                                                .radius = 16,
                                                .speed = {speed / 2, speed},
                                                .drag = 3,
                                                .gravity = {0, -260},
                                                .size = {24, 46},
-                                               .endScale = 0.3F,
+                                               .endScale = 0.3f,
                                                .spin = {-240, 240},
                                                .colors = {color}});
     return burst;
@@ -51,8 +51,8 @@ IngameUiStar& addStar(Object& row, int number) {
 
 void buildLevelLight(Object& root) {
     // Shade from above, so that the HUD reads on the brightest world.
-    Object& top = pinned(root, "shade", {0.5F, 1});
-    plate(top, "fade", {0, -100}, {root.transform.size.x + 80, 240}).color = kNight.withAlpha(0.3F);
+    Object& top = pinned(root, "shade", {0.5f, 1});
+    plate(top, "fade", {0, -100}, {root.transform.size.x + 80, 240}).color = kNight.withAlpha(0.3f);
 }
 
 // The field reaches almost to the top edge, so the HUD is small pieces between which its top row stays in sight.
@@ -67,14 +67,14 @@ void buildHud(Object& root) {
     picture(*hud.eneTxt_mc, "mob-01-radish", {-80, 6}, 78);
     hud.eneTxt = label(*hud.eneTxt_mc, {}, {.size = 40}, {22, 1}, {122, 48}).object();
 
-    Object& middle = pinned(safe, "middle", {0.5F, 1}, {0, -54});
+    Object& middle = pinned(safe, "middle", {0.5f, 1}, {0, -54});
     hud.star1 = addStar(middle, 1);
     hud.star2 = addStar(middle, 2);
     hud.star3 = addStar(middle, 3);
     hud.star31 = addStar(middle, 3);
     // Smaller than elsewhere, since mobs walk beneath it.
     Object& underStars = group(middle, "experience", {0, -124});
-    underStars.transform.localScale = Vec2(0.72F);
+    underStars.transform.localScale = Vec2(0.72f);
     hud.levelUp = addExperienceBar(underStars, {}).object();
 
     hud.prizeSprites = bonusPictures(root.engine());

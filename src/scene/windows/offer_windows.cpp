@@ -23,13 +23,13 @@ void buildRestoreLifeWindow(Object& root, bool withAdvert) {
     Object& top = group(page, "content", {0, size.y / 2});
 
     Object& well = plate(top, "well", {0, -290}, {640, 260}).object();
-    glow(well, {}, 400, rgb(0xFF9D8A, 0.7F));
-    for (const float step : {-2.F, 2.F, -1.F, 1.F}) {
+    glow(well, {}, 400, rgb(0xFF9D8A, 0.7f));
+    for (const float step : {-2.f, 2.f, -1.f, 1.f}) {
         const float away = std::abs(step);
         picture(well, "heart", {step * (150 - away * 16), -away * 10}, 176 - away * 34).transform().localRotation =
             step * -8;
     }
-    pulse(picture(well, "heart", {}, 210).object(), 0.08F, 0.9F);
+    pulse(picture(well, "heart", {}, 210).object(), 0.08f, 0.9f);
     text(top, "life_text", onPaper(46), {0, -506}, {640, 130});
 
     offer.coinsBtn =
@@ -50,7 +50,7 @@ void buildRestoreLifeWindow(Object& root, bool withAdvert) {
 void buildNoMoneyWindow(Object& root) {
     auto& screen = root.add<NoMoneyScreen>();
     Object& page = window(root, {.titleId = "gold_title", .size = {860, 1060}, .at = {0, -70}, .close = goBack()});
-    vignette::coins(plate(page, "well", {0, 240}, {640, 260}).object(), {}).transform.localScale = Vec2(1.15F);
+    vignette::coins(plate(page, "well", {0, 240}, {640, 260}).object(), {}).transform.localScale = Vec2(1.15f);
     text(page, "gold_text", onPaper(46), {0, 20}, {640, 140});
 
     Object& advert =

@@ -24,7 +24,7 @@ void addDebugButtons(Object& root, Ui& ui) {
         {"Map 1", {"debug_UnlockLevels:false", [&ui] { ui.debug_UnlockLevels(false); }}},
         {"All", {"debug_UnlockLevels:true", [&ui] { ui.debug_UnlockLevels(true); }}},
     };
-    Object& row = pinned(safeArea(root), "debug", {0.5F, 0}, {0, 100});
+    Object& row = pinned(safeArea(root), "debug", {0.5f, 0}, {0, 100});
     float x = -375;
     for (const auto& [caption, action] : buttons) {
         button(row, action, {.hue = Hue::Grey, .at = {x, 0}, .size = {240, 120}}).find<Label>()->setText(caption);

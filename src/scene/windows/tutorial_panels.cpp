@@ -51,30 +51,30 @@ constexpr Vec2 kCardSize{960, 720};
 constexpr Vec2 kWell{0, 138};
 /// How large a chip is on the screen at most. It stays there while the level is played.
 constexpr Vec2 kLargestChip{350, 180};
-constexpr float kChipScale = 0.5F;
+constexpr float kChipScale = 0.5f;
 constexpr float kChipPadding = 28;
 /// Keeps chips below the HUD.
 constexpr Vec2 kChipMargin{12, 150};
 
 Clip dragging() {
     // Press, carry the block up towards the middle of the field, let go.
-    const auto carry = [](Channel channel, float to) { return Track{"grip", channel, {{0.55F, 0}, {1.35F, to}}}; };
+    const auto carry = [](Channel channel, float to) { return Track{"grip", channel, {{0.55f, 0}, {1.35f, to}}}; };
     return {.name = "pointer dragging",
             .length = 2,
             .loop = true,
             .tracks = {carry(Channel::X, -110),
                        carry(Channel::Y, 400),
-                       {"grip", Channel::Opacity, {{0, 0}, {0.15F, 1}, {1.6F, 1}, {1.85F, 0}}},
-                       {"hand", Channel::Scale, {{0.15F, 1.15F}, {0.4F, 0.92F}, {1.4F, 0.92F}, {1.6F, 1.15F}}},
-                       {"pulse-ring", Channel::Scale, {{0.3F, 0.3F}, {0.6F, 1, Ease::OutBack}}},
-                       {"pulse-ring", Channel::Opacity, {{0.3F, 0}, {0.4F, 1}, {1.35F, 1}, {1.55F, 0}}}}};
+                       {"grip", Channel::Opacity, {{0, 0}, {0.15f, 1}, {1.6f, 1}, {1.85f, 0}}},
+                       {"hand", Channel::Scale, {{0.15f, 1.15f}, {0.4f, 0.92f}, {1.4f, 0.92f}, {1.6f, 1.15f}}},
+                       {"pulse-ring", Channel::Scale, {{0.3f, 0.3f}, {0.6f, 1, Ease::OutBack}}},
+                       {"pulse-ring", Channel::Opacity, {{0.3f, 0}, {0.4f, 1}, {1.35f, 1}, {1.55f, 0}}}}};
 }
 
 Tutorilas addPointer(Object& root) {
     Object& pointer = group(root, "pointer");
     Object& grip = group(pointer, "grip");
     picture(grip, "pulse-ring", {}, 150);
-    picture(grip, "hand", {}, 190).transform().pivot = {0.3F, 0.95F};
+    picture(grip, "hand", {}, 190).transform().pivot = {0.3f, 0.95f};
     addClip(pointer, dragging());
     return {pointer, {}};
 }
@@ -82,12 +82,12 @@ Tutorilas addPointer(Object& root) {
 /// Gives the panel its chip background, and the size by which its corner rule puts the chip just where it belongs.
 void prepareChip(Object& panel, const Lesson& lesson, Vec2 pictureSize, const ChipCorner& corner) {
     const Vec2 room = kLargestChip / kChipScale - 2 * kChipPadding;
-    const float shrink = std::min({1.F, room.x / pictureSize.x, room.y / pictureSize.y});
+    const float shrink = std::min({1.f, room.x / pictureSize.x, room.y / pictureSize.y});
     const Vec2 size = pictureSize * shrink + 2 * kChipPadding;
 
     Object& chip = plate(panel, "card-green", {0, -4}, size + Vec2(0, 14)).object();
     chip.name = TutorialPanels::kChipBackground;
-    chip.color.a = 0.92F;
+    chip.color.a = 0.92f;
     chip.setActive(false);
     Object& reminder = group(chip, "lesson", {0, 8});
     reminder.transform.localScale = Vec2(shrink);
@@ -95,20 +95,20 @@ void prepareChip(Object& panel, const Lesson& lesson, Vec2 pictureSize, const Ch
 
     const Insets notch = panel.engine().canvas().safeInsets();
     const Vec2 fromCorner =
-        size * kChipScale / 2.F + kChipMargin + Vec2(corner.left ? notch.left : notch.right, notch.top);
+        size * kChipScale / 2.f + kChipMargin + Vec2(corner.left ? notch.left : notch.right, notch.top);
     panel.transform.size = fromCorner / corner.sizesAway;
 }
 
 Tutorilas addPanel(Object& root, int no, const Card& card) {
     Object& panel = group(root, "tutorial" + std::to_string(no));
     // Large enough for any screen. A faded-off dim layer takes no touches, so a chip shields nothing.
-    dim(panel, 0.3F).transform.size = root.transform.size * 2.F;
+    dim(panel, 0.3f).transform.size = root.transform.size * 2.f;
 
     Object& page = popIn(group(panel, TutorialPanels::kOpenBackground, {0, card.y}));
     kit::panel(page, {}, kCardSize);
     plate(page, "well", kWell, {776, 300});
     Object& picture = group(page, "lesson", kWell + Vec2(0, 4));
-    picture.transform.localScale = Vec2(0.85F);
+    picture.transform.localScale = Vec2(0.85f);
     const Vec2 pictureSize = drawLesson(picture, card.lesson);
 
     Object& words = popIn(group(panel, TutorialPanels::kText, {0, card.y}));

@@ -94,16 +94,16 @@ void IngameUi::AnimateBonus() {
 void IngameUi::AnimateBonusIcon() {
     Transform& icon = prizeImage->transform;
     tween::kill(icon);
-    tween::scale(icon, 1.3F, 0.2F).ease(Ease::OutBack);
-    tween::scale(icon, 1, 0.1F).delay(0.2F);
+    tween::scale(icon, 1.3f, 0.2f).ease(Ease::OutBack);
+    tween::scale(icon, 1, 0.1f).delay(0.2f);
 }
 
 void IngameUi::AddExp(int howMuch) {
     const ExperienceDisplay bar(*levelUp);
     bar.show();
     progress().addExperience(howMuch);
-    bar.countAfter(0.5F, howMuch);
-    bar.hideAfter(2.5F);
+    bar.countAfter(0.5f, howMuch);
+    bar.hideAfter(2.5f);
 }
 
 }  // namespace qx

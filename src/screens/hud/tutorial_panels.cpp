@@ -38,7 +38,7 @@ void sendHome(Object& panel, bool asChip) {
 
 void punchInTurn(Object& part, int& punched) {
     if (!part.activeSelf()) return;
-    tween::punchScale(part.transform, Vec2(0.2F), 0.3F, 1, 1).delay(0.1F * static_cast<float>(punched++));
+    tween::punchScale(part.transform, Vec2(0.2f), 0.3f, 1, 1).delay(0.1f * static_cast<float>(punched++));
     for (Object* child : part.children()) punchInTurn(*child, punched);
 }
 
@@ -47,12 +47,12 @@ void punchInTurn(Object& part, int& punched) {
 std::optional<ChipCorner> chipCornerOf(int panel) {
     switch (panel) {
         case 1:
-        case 8: return ChipCorner{true, {2, 3.85F}};
+        case 8: return ChipCorner{true, {2, 3.85f}};
         case 2:
-        case 4: return ChipCorner{false, {2.5F, 4.4F}};
-        case 3: return ChipCorner{true, {2.5F, 4.4F}};
+        case 4: return ChipCorner{false, {2.5f, 4.4f}};
+        case 3: return ChipCorner{true, {2.5f, 4.4f}};
         case 6:
-        case 7: return ChipCorner{false, {2.5F, 3.4F}};
+        case 7: return ChipCorner{false, {2.5f, 3.4f}};
         default: return std::nullopt;
     }
 }
@@ -87,7 +87,7 @@ void TutorialPanels::HideTutorial() {
     DeactivateTutorials(no);
     // The level owns the call, so that nothing follows once it is gone.
     if (Level* level = currentLevel(); level && hasFollowUp(no))
-        tween::delayedCall(*level, 0.5F, [no] { Ui::inst->ShowTutorialIngame(no + 1); });
+        tween::delayedCall(*level, 0.5f, [no] { Ui::inst->ShowTutorialIngame(no + 1); });
 }
 
 void TutorialPanels::DeactivateTutorials(int no) {
@@ -99,14 +99,14 @@ void TutorialPanels::DeactivateTutorials(int no) {
 }
 
 void TutorialPanels::shrinkToChip(Object& open, const ChipCorner& corner) const {
-    constexpr float kDuration = 0.45F;
+    constexpr float kDuration = 0.45f;
     sendHome(open, true);
     open.find<ShadowAlpha>()->FadeOff();
     showWords(open, false);
 
-    Vec2 place = canvasWidthHeight / 2.F - corner.sizesAway * open.transform.size;
+    Vec2 place = canvasWidthHeight / 2.f - corner.sizesAway * open.transform.size;
     if (corner.left) place.x = -place.x;
-    tween::scale(open.transform, 0.5F, kDuration).ease(Ease::InBack);
+    tween::scale(open.transform, 0.5f, kDuration).ease(Ease::InBack);
     tween::localMove(open.transform, place, kDuration).ease(Ease::InBack);
 }
 

@@ -6,7 +6,7 @@ namespace qx {
 
 void Cover::onFirstFrame() {
     // A quick start-up never shows the indicator.
-    invoke("ShowLoading", 1.4F, [this] { ShowLoading(); });
+    invoke("ShowLoading", 1.4f, [this] { ShowLoading(); });
 }
 
 void Cover::ShowLoading() {

@@ -32,7 +32,7 @@ TEST(LevelTable, EveryEntryNamesItsOwnRecordOfItsType) {
         EXPECT_EQ(record->type, entry.type);
         records.insert(record);
     }
-    EXPECT_EQ(records.size(), 205U);
+    EXPECT_EQ(records.size(), 205u);
 }
 
 TEST(LevelTable, BossesAreLeftOutOfTheNumbering) {
@@ -80,7 +80,7 @@ TEST(BossReward, IsThreeDifferentBoostersAndAboutOneInFiveIsDouble) {
             ids.insert(item.id);
             doubles += item.num - 1;
         }
-        ASSERT_EQ(ids.size(), 3U);
+        ASSERT_EQ(ids.size(), 3u);
     }
     EXPECT_NEAR(doubles / 6000.0, 0.19, 0.02);
 }

@@ -92,7 +92,7 @@ TEST_F(SaveRecord, AnEarlierVersionsSaveLeavesWhatItLacks) {
     EXPECT_EQ(std::tie(loaded.exp, loaded.gold, loaded.savedTime, loaded.canShowAds, loaded.showNewLevel),
               std::tuple(55, 0, 3912345678.25, "true", false));
 
-    EXPECT_EQ(loaded.itemsSave.size(), 3U);
+    EXPECT_EQ(loaded.itemsSave.size(), 3u);
     EXPECT_EQ(loaded.owned("killAll"), 0);
     loaded.grant("killAll", 2);
     EXPECT_EQ(loaded.owned("killAll"), 2);

@@ -122,14 +122,14 @@ TEST(Ladder, AReachedPictureCanBeChosenAndGoldCannot) {
     app.wait(3);
     EXPECT_TRUE(app.shows("+250"));
     EXPECT_FALSE(app.canTap("OnClick:5"));
-    EXPECT_FLOAT_EQ(rung(4).bar->fillAmount, 0.1F);
+    EXPECT_FLOAT_EQ(rung(4).bar->fillAmount, 0.1f);
 
     app.press("OnClick:3");
     EXPECT_EQ(progress().expPicture, 0);
     app.press("OnClick:4");
     EXPECT_TRUE(rung(4).nowSelected->activeSelf());
     EXPECT_FALSE(rung(1).nowSelected->activeSelf());
-    EXPECT_FLOAT_EQ(rung(4).bar->fillAmount, 0.1F);
+    EXPECT_FLOAT_EQ(rung(4).bar->fillAmount, 0.1f);
 
     app.relaunch();
     app.awaitCover();

@@ -28,7 +28,7 @@ TEST(CoinAmounts, TheFirstBossDropsFiveToNineCoinsThatShareItsGold) {
         const CoinAmounts amounts = coinAmounts(random, 3, true, false, kNoExactCoins);
         worths[amounts.coinsNumber].insert(drawCoinWorth(random, amounts.coinsRnd));
     }
-    EXPECT_EQ(worths.size(), 5U);
+    EXPECT_EQ(worths.size(), 5u);
     for (const auto& [coins, least, most] : {std::array{5, 39, 57}, {9, 21, 31}}) {
         EXPECT_EQ(*worths.at(coins).begin(), least);
         EXPECT_EQ(*worths.at(coins).rbegin(), most);
@@ -80,7 +80,7 @@ TEST(BonusCoin, ABeatenBossPaysWithoutTouchingTheGoldOwed) {
     progress().levelsArraySave[9].locked = false;
     play.ui().addingCoins = 20;
     play.comeBackFromWinning(8, 3);
-    EXPECT_LT(distance(drop()->transform().position(), play.button(8).transform().position()), 0.1F);
+    EXPECT_LT(distance(drop()->transform().position(), play.button(8).transform().position()), 0.1f);
     play.wait(12);
     EXPECT_THAT(progress().gold, testing::AllOf(testing::Ge(216), testing::Le(324)));
     EXPECT_EQ(play.ui().addingCoins, 20);

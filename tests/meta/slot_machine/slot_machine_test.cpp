@@ -154,7 +154,7 @@ TEST_F(Slots, NothingClosesTheMachineWhileItsReelsTurn) {
     ui().ChangeStatBack();
     ui().BackToSpin();
     finishSpin();
-    EXPECT_EQ(level.slotPositions.size(), 3U);
+    EXPECT_EQ(level.slotPositions.size(), 3u);
 }
 
 TEST_F(Slots, AReelAlwaysRestsOnTheSymbolThatItReports) {

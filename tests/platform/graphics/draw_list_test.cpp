@@ -26,11 +26,11 @@ TEST(DrawList, SmallRunsAreJoinedAndLargeOnesKeepTheirPageToThemselves) {
         EXPECT_FALSE(batch.pages[kBackdropPage] && batch.mixesPages());
         for (; quad < batch.firstQuad + batch.quads; ++quad) EXPECT_TRUE(batch.pages[list.vertices()[quad * 4].page]);
     }
-    EXPECT_EQ(quad, 204U);
+    EXPECT_EQ(quad, 204u);
 }
 
 TEST(DrawList, NoDrawCallOutgrowsItsIndices) {
-    for (const std::size_t pages : {1U, 2U}) {
+    for (const std::size_t pages : {1u, 2u}) {
         DrawList list;
         list.begin({720, 1280}, kBlack);
         for (std::size_t i = 0; i < Batch::kMostQuads + 100; ++i) addSquare(list, static_cast<int>(i % pages), 1);

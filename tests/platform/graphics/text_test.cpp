@@ -37,7 +37,7 @@ TEST(Text, CentredLinesAreOfALengthWhileRangedOnesAreFilled) {
 
 TEST(Text, TagsColourTheLettersButNotTheOutlineBeneathThem) {
     const TextLayout layout =
-        laidOut("a<#FF0000>b</color>c<color=#0000FF>d", {.outlineColor = rgb(0x00FF00), .outline = 0.1F});
+        laidOut("a<#FF0000>b</color>c<color=#0000FF>d", {.outlineColor = rgb(0x00FF00), .outline = 0.1f});
     DrawList list;
     list.begin({720, 1280}, kBlack);
     layout.draw(list, {.origin = {360, 640}}, kWhite);

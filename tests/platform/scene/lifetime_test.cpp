@@ -87,11 +87,11 @@ TEST_F(Lifetime, AHandleHoldsUntilTheEndOfTheFrameAndNeverFindsASuccessor) {
 TEST_F(Lifetime, PendingWorkDiesWithItsOwner) {
     Events ran;
     Probe& owner = world.addChild("parent").addChild("owner").add<Probe>(events);
-    owner.routines().after(0.1F, [&] { ran.emplace_back("routine"); });
-    owner.invoke("call", 0.1F, [&] { ran.emplace_back("call"); });
-    tween::delayedCall(owner, 0.1F, [&] { ran.emplace_back("delayed"); });
-    tween::move(owner.transform(), {1, 1}, 0.1F).onComplete([&] { ran.emplace_back("tween"); });
-    tween::punchScale(owner.transform(), {1, 1}, 0.1F);
+    owner.routines().after(0.1f, [&] { ran.emplace_back("routine"); });
+    owner.invoke("call", 0.1f, [&] { ran.emplace_back("call"); });
+    tween::delayedCall(owner, 0.1f, [&] { ran.emplace_back("delayed"); });
+    tween::move(owner.transform(), {1, 1}, 0.1f).onComplete([&] { ran.emplace_back("tween"); });
+    tween::punchScale(owner.transform(), {1, 1}, 0.1f);
     game.step();
     world.child("parent")->destroy();
     game.wait(1);

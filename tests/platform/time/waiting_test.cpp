@@ -31,10 +31,10 @@ TEST(Waiting, EachKindEndsOnlyForItsOwnReasons) {
         Events ran;
         Headless game;
         auto& owner = game.engine().world().addChild().add<Component>();
-        owner.routines().after(0.5F, [&] { ran.emplace_back("routine"); });
-        owner.invoke("call", 0.5F, [&] { ran.emplace_back("call"); });
-        tween::delayedCall(owner, 0.5F, [&] { ran.emplace_back("delayed"); });
-        tween::scale(owner.transform(), 2, 0.5F).onComplete([&] { ran.emplace_back("tween"); });
+        owner.routines().after(0.5f, [&] { ran.emplace_back("routine"); });
+        owner.invoke("call", 0.5f, [&] { ran.emplace_back("call"); });
+        tween::delayedCall(owner, 0.5f, [&] { ran.emplace_back("delayed"); });
+        tween::scale(owner.transform(), 2, 0.5f).onComplete([&] { ran.emplace_back("tween"); });
 
         game.step(29);
         EXPECT_TRUE(ran.empty()) << each.name;
@@ -54,15 +54,15 @@ protected:
 };
 
 TEST_F(Tweens, TheStartIsReadAfterTheDelayAndTheEndIsExact) {
-    tween::localMoveX(transform, 0.7F, 1).delay(0.5F).ease(Ease::Linear);
+    tween::localMoveX(transform, 0.7f, 1).delay(0.5f).ease(Ease::Linear);
     game.wait(0.25);
-    transform.localPosition.x = 100.7F;
+    transform.localPosition.x = 100.7f;
     game.wait(0.2);
-    EXPECT_EQ(transform.localPosition.x, 100.7F);
+    EXPECT_EQ(transform.localPosition.x, 100.7f);
     game.wait(0.55);
-    EXPECT_NEAR(transform.localPosition.x, 50.7F, 0.01F);
+    EXPECT_NEAR(transform.localPosition.x, 50.7f, 0.01f);
     game.wait(0.5);
-    EXPECT_EQ(transform.localPosition.x, 0.7F);
+    EXPECT_EQ(transform.localPosition.x, 0.7f);
 
     tween::localMoveX(transform, 5, -1).delay(-1);
     game.step();
@@ -72,7 +72,7 @@ TEST_F(Tweens, TheStartIsReadAfterTheDelayAndTheEndIsExact) {
 TEST_F(Tweens, OfTwoOnOnePropertyTheLaterWritesLastAndBothComplete) {
     Events done;
     tween::localMoveX(transform, 10, 1).onComplete([&] { done.emplace_back("long"); });
-    tween::localMoveX(transform, -10, 0.5F).onComplete([&] { done.emplace_back("short"); });
+    tween::localMoveX(transform, -10, 0.5f).onComplete([&] { done.emplace_back("short"); });
     game.wait(0.5);
     EXPECT_EQ(transform.localPosition.x, -10);
     game.wait(0.5);
@@ -82,16 +82,16 @@ TEST_F(Tweens, OfTwoOnOnePropertyTheLaterWritesLastAndBothComplete) {
 
 TEST_F(Tweens, OverlappingPunchesAddUpAndLeaveNoDrift) {
     const auto drawnScale = [this] { return transform.drawnToParent().x.x; };
-    tween::punchScale(transform, Vec2(0.5F), 1, 1);
-    tween::punchScale(transform, Vec2(0.5F), 1, 1).delay(0.05F);
+    tween::punchScale(transform, Vec2(0.5f), 1, 1);
+    tween::punchScale(transform, Vec2(0.5f), 1, 1).delay(0.05f);
     game.wait(0.35);
-    EXPECT_GT(drawnScale(), 1.9F);
+    EXPECT_GT(drawnScale(), 1.9f);
     EXPECT_EQ(transform.localScale, Vec2(1));
     game.wait(1);
     EXPECT_EQ(drawnScale(), 1);
 
     for (const auto cutShort : {+[](Transform& t) { tween::kill(t); }, +[](Transform& t) { tween::complete(t); }}) {
-        tween::punchScale(transform, Vec2(0.5F), 1);
+        tween::punchScale(transform, Vec2(0.5f), 1);
         tween::shakePosition(transform, {});
         game.wait(0.3);
         cutShort(transform);
@@ -117,11 +117,11 @@ TEST_F(Tweens, AnObjectItsTransformAndItsRendererAreSeparateTargets) {
 
 TEST_F(Tweens, KillAllInACallbackEndsWhatWasDueButNotWhatItStartsAfterwards) {
     Events ran;
-    tween::delayedCall(object, 0.1F, [&] {
+    tween::delayedCall(object, 0.1f, [&] {
         tween::killAll(game.engine());
         tween::delayedCall(object, 0, [&] { ran.emplace_back("afterwards"); });
     });
-    tween::delayedCall(object, 0.1F, [&] { ran.emplace_back("due"); });
+    tween::delayedCall(object, 0.1f, [&] { ran.emplace_back("due"); });
     game.wait(1);
     EXPECT_THAT(ran, ElementsAre("afterwards"));
 }

@@ -17,8 +17,8 @@ protected:
     Pointer() {
         Object& viewport = canvas.addChild();
         viewport.transform.size = {800, 800};
-        view = &viewport.add<ScrollView>(4000.F);
-        for (const auto& [name, y] : {std::pair{"near", -400.F}, {"far", -1000.F}}) {
+        view = &viewport.add<ScrollView>(4000.f);
+        for (const auto& [name, y] : {std::pair{"near", -400.f}, {"far", -1000.f}}) {
             Object& object = view->content().addChild();
             object.transform.size = {300, 300};
             object.transform.localPosition.y = y;
@@ -49,9 +49,9 @@ TEST_F(Pointer, ADragThatStartsOnAButtonScrollsAndGlidesInsteadOfClicking) {
     const float released = view->verticalNormalizedPosition();
     EXPECT_NEAR(released, 0.9, 0.02);
     game.wait(5);
-    EXPECT_LT(view->verticalNormalizedPosition(), released - 0.05F);
+    EXPECT_LT(view->verticalNormalizedPosition(), released - 0.05f);
     EXPECT_FALSE(view->gliding());
-    EXPECT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(clicks.size(), 1u);
 }
 
 TEST_F(Pointer, WhatIsClippedOrCoveredTakesNoTouch) {
@@ -100,7 +100,7 @@ TEST(Contacts, AFastTriggerMeetsEachColliderOnceInOrderUntilItIsDestroyed) {
         EXPECT_NEAR(position.y, other.transform().position().y - 1, 1e-4);
         if (met.size() == 3) ball.destroy();
     });
-    for (const float y : {3.5F, 3.6F, 20.F}) {
+    for (const float y : {3.5f, 3.6f, 20.f}) {
         ball.transform.localPosition.y = y;
         game.step();
     }

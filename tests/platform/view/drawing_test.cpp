@@ -15,7 +15,7 @@ TEST(Drawing, LayersThenOrdersSortAGroupAsOneAndWhatIsOffScreenIsDropped) {
     // Each sprite carries its expected place in its red channel.
     const auto sprite = [&](Object& parent, int place, Sorting sorting) -> Object& {
         auto& renderer = parent.addChild().add<SpriteRenderer>(game.engine().sprite("coin"));
-        renderer.color.r = (static_cast<float>(place) + 0.5F) / 255;
+        renderer.color.r = (static_cast<float>(place) + 0.5f) / 255;
         renderer.sorting = sorting;
         return renderer.object();
     };
@@ -33,7 +33,7 @@ TEST(Drawing, LayersThenOrdersSortAGroupAsOneAndWhatIsOffScreenIsDropped) {
     std::vector<int> order;
     for (std::size_t i = 0; i < list.vertices().size(); i += 4) order.push_back(list.vertices()[i].color.r);
     EXPECT_THAT(order, testing::ElementsAre(1, 2, 3, 4, 5));
-    EXPECT_EQ(list.batches().size(), 1U);
+    EXPECT_EQ(list.batches().size(), 1u);
 }
 
 TEST(Drawing, AClipCutsATurnedQuadToItsArea) {
@@ -78,8 +78,8 @@ TEST(Text, WrapsAndShrinksIntoItsBoxInEveryScript) {
 TEST(Animation, ATriggerFollowsItsParameterAndAClipHandsOverToTheNext) {
     const auto holding = [](float y) { return std::vector<Track>{{"arm", Channel::Y, {{0, y}}}}; };
     const AnimationSet set{.clips = {{"rest", 1, true, holding(0)},
-                                     {"one", 0.5F, false, holding(1), "rest"},
-                                     {"two", 0.5F, false, holding(2)}},
+                                     {"one", 0.5f, false, holding(1), "rest"},
+                                     {"two", 0.5f, false, holding(2)}},
                            .initial = "rest",
                            .transitions = {{"go", "count", 1, "one"}, {"go", "count", 2, "two"}}};
     Headless game;

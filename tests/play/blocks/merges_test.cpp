@@ -89,7 +89,7 @@ TEST(Merges, BlackMergesWhereTheLevelOffersIt) {
     Level& level = game.startQuiet(record);
     lay(game, {"kkk..", ".....", "....."});
     checkCombos(level);
-    ASSERT_EQ(level.blocks().blocksArray.size(), 1U);
+    ASSERT_EQ(level.blocks().blocksArray.size(), 1u);
     EXPECT_EQ(level.blocks().at(kTopRow, 1)->type, "tower1");
 }
 

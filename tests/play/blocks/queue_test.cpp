@@ -107,7 +107,7 @@ TEST(Queue, ABlockGoesBackWhenItsDropComesToNothing) {
     }
     level.hold();
     game.drag(slotOnScreen(game, 2), onScreen(game, geometry.returnPosition(6, 3)), 0.1);
-    EXPECT_EQ(level.blocks().blocksArray.size(), 2U);
+    EXPECT_EQ(level.blocks().blocksArray.size(), 2u);
 }
 
 TEST(Queue, ADragLightsItsColumnUpToTheFirstBlock) {
@@ -179,10 +179,10 @@ TEST(Queue, ASlotNeverGetsASecondBlock) {
         game.wait(0.3);
     }
     game.wait(1);
-    EXPECT_EQ(level.object().findAll<Block>().size(), 4U);
+    EXPECT_EQ(level.object().findAll<Block>().size(), 4u);
     dropBlock(game, 1, 0);
     game.wait(5);
-    EXPECT_EQ(level.object().findAll<Block>().size(), 3U);
+    EXPECT_EQ(level.object().findAll<Block>().size(), 3u);
     EXPECT_EQ(progress().owned(booster_id::kKillAll), 0);
 }
 

@@ -146,7 +146,7 @@ TEST_F(BossLevel, TheEndOfThePathLosesTheLevelAndAContinueBringsANewBoss) {
 }
 
 TEST_F(BossLevel, ItDiesOnceIntoAMobForEachOfItsCells) {
-    for (const auto& [deathMobs, count] : {std::pair("basicEnemy3", 4U), std::pair("nobody", 0U)}) {
+    for (const auto& [deathMobs, count] : {std::pair("basicEnemy3", 4u), std::pair("nobody", 0u)}) {
         const Handle<Boss> boss = startFight(bossRecord(1, deathMobs));
         walkTo(4);
         hitBossWithBullet(level(), {"red", 250}, 0);

@@ -22,7 +22,7 @@ TEST(BossPath, RowsAreCrossedTowardsTheFartherSideAndEndAtTheEdge) {
 TEST(BossPath, AShortPathGoesStraightDown) {
     Random random(1);
     const BossPath path = makeBossPath(6, 11, 5, random);
-    ASSERT_EQ(path.size(), 12U);
+    ASSERT_EQ(path.size(), 12u);
     EXPECT_EQ(path.front().x, path.back().x);
 }
 

@@ -39,7 +39,7 @@ TEST_F(Spawning, TheWindowsChooseTheKindItsLifeAndTheWaitAfterIt) {
     EXPECT_LT(spawner.fixedNextSpawnTime, interval);
 
     spawner.spawnMob();
-    EXPECT_EQ(mobs.size(), 2U) << "no window holds tick 2";
+    EXPECT_EQ(mobs.size(), 2u) << "no window holds tick 2";
     EXPECT_EQ(spawner.enemiesCount, 22);
     EXPECT_EQ(gridFault(), "");
 }

@@ -54,9 +54,9 @@ TEST_F(TutorialTest, TheFirstLevelTeachesDroppingAndStopsAMob) {
     drop(4, 2);
     awaitAndClose(12);
     EXPECT_EQ(level.stars().stars, 3);
-    ASSERT_EQ(level.blocks().blocksArray.size(), 1U);
+    ASSERT_EQ(level.blocks().blocksArray.size(), 1u);
     EXPECT_EQ(level.blocks().blocksArray.front()->maxLife(), 9999);
-    EXPECT_EQ(level.object().findAll<Block>().size(), 1U) << "the queue is empty";
+    EXPECT_EQ(level.object().findAll<Block>().size(), 1u) << "the queue is empty";
 
     awaitAndClose(10);
     EXPECT_EQ(phase(), 5);
@@ -109,7 +109,7 @@ TEST_F(TutorialTest, FourLevelsOpenWithOnePanel) {
         awaitAndClose(c.panel);
         game.wait(3);
         EXPECT_EQ(phase(), c.phase);
-        EXPECT_EQ(game.screens.panels.size(), 1U) << "no booster hint in " << c.id;
+        EXPECT_EQ(game.screens.panels.size(), 1u) << "no booster hint in " << c.id;
     }
 }
 

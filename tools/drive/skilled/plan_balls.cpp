@@ -95,13 +95,13 @@ Throw bestThrow(const Level& level, const std::vector<Target>& targets, unsigned
     Throw best;
     for (int slot = BlockQueue::kFirstColorSlot; slot <= BlockQueue::kLastSlot; ++slot) {
         const Block* ball = level.queue().blockIn(slot);
-        if (!ball || !ball->touchable || (usedSlots & 1U << slot) != 0) continue;
+        if (!ball || !ball->touchable || (usedSlots & 1u << slot) != 0) continue;
         for (int column = 0; column < field.fieldNoLenX(); ++column) {
             if (!field.line(column).opened) continue;
             std::vector<Target> after = targets;
             float harm = roll(after, field, ball->color, column);
             if (harm <= 0) continue;
-            harm += kPatience * bestThrow(level, after, usedSlots | 1U << slot).harm;
+            harm += kPatience * bestThrow(level, after, usedSlots | 1u << slot).harm;
             if (harm > best.harm) best = {{slot, column}, harm};
         }
     }

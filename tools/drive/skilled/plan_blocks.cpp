@@ -62,7 +62,7 @@ std::vector<Line> extend(const std::vector<Line>& lines, const std::vector<Offer
     for (const Line& line : lines) {
         const bool opening = line.usedSlots == 0;
         for (const Offer& offer : offers) {
-            const unsigned bit = 1U << offer.slot;
+            const unsigned bit = 1u << offer.slot;
             if ((line.usedSlots & bit) != 0 || (opening && !offer.ready)) continue;
             for (int column = 0; column < line.sketch.field().fieldNoLenX(); ++column) {
                 next = line;
