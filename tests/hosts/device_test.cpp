@@ -6,8 +6,10 @@ namespace qx {
 namespace {
 
 TEST(Device, TheScreenIsPortraitWhateverTheWindow) {
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{1080, 2340}, {1080, 2340}}, {{900, 3000}, {900, 2100}}, {{1000, 1000}, {750, 1000}}, {{1920, 1080}, {1080, 1920}}};
+    const std::pair<Vec2, Vec2> cases[] = {{{1080, 2340}, {1080, 2340}},
+                                           {{900, 3000}, {900, 2100}},
+                                           {{1000, 1000}, {750, 1000}},
+                                           {{1920, 1080}, {1080, 1920}}};
     for (const auto& [window, screen] : cases) EXPECT_EQ(screenFor(window), screen) << window.x << "x" << window.y;
 }
 

@@ -29,7 +29,7 @@ TEST(Surround, LeavesTheFieldFreeAndReachesEveryCornerOfTheView) {
             // Walls may lean over the sides a little, and the tray hides the lowest half row.
             const Rect free{site.field.min + Vec2(kCell / 4, kCell), site.field.max - Vec2(kCell / 4, 0)};
             for (const Stamp& stamp : stamps) {
-                if (stamp.motion == Motion::Glow || stamp.motion == Motion::Twinkle) continue;
+                if (stamp.motion == StampMotion::Glow || stamp.motion == StampMotion::Twinkle) continue;
                 const Rect ink = Affine::from(stamp.at, 0, stamp.scale).bounds(stamp.sprite->ink);
                 EXPECT_FALSE(ink.overlaps(free)) << world.name << ": " << stamp.sprite->name;
             }
