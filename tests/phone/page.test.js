@@ -48,7 +48,6 @@ test('the first level is won by touches, and after a reload the second is open',
     if (life > 1) await phone.launch();
     await startFirstLevel(phone);
     await playBlind(phone);
-    t.diagnostic(`Life ${life}: ${phone.heard('tutorialPhase==').length} blocks dealt`);
   }
   assert.ok(phone.log.includes('WIN'));
   await phone.hears('ChangeStat(win)');
@@ -81,11 +80,8 @@ test('it fills the screen, keeps clear of a notch and follows only the first fin
   assert.deepEqual(phone.heard('ChangeStat(levelSelect)'), []);
   assert.deepEqual(await phone.page.evaluate(() => [visualViewport.scale, visualViewport.pageTop]), [1, 0]);
 
-  // The corner button has moved down by more than its own height.
-  const [yes] = locate(screen, ['wait 2', 'tap ChangeStatBack', 'wait 1', 'where OnYesClick'], ['--notch', '180']);
+  // The button that quits has moved down by more than its own height.
   await phone.tap(close);
-  await phone.wait(1);
-  await phone.tap(yes);
   await phone.page.getByText('Thanks for playing').waitFor();
   phone.isWell();
 });

@@ -33,14 +33,15 @@ async function download() {
   return Object.fromEntries(await Promise.all(Object.keys(sizes).map(fetchOne)));
 }
 
-async function decodePictures(files) {
-  const decode = async name => {
+async function openPictures(files) {
+  const open = async name => {
     const image = new Image();
     image.src = URL.createObjectURL(new Blob([files[name]], {type: 'image/webp'}));
-    await image.decode();
+    // Not decode(), which a phone short of memory may refuse for several large pictures at once.
+    await new Promise((onload, onerror) => Object.assign(image, {onload, onerror}));
     return [name, image];
   };
-  return Object.fromEntries(await Promise.all(Object.keys(files).filter(name => name.endsWith('.webp')).map(decode)));
+  return Object.fromEntries(await Promise.all(Object.keys(files).filter(name => name.endsWith('.webp')).map(open)));
 }
 
 async function start() {
@@ -54,7 +55,7 @@ async function start() {
     game = await createGame({
       wasmBinary: await files['quillex.wasm'].arrayBuffer(),
       getPreloadedPackage: () => data,
-      pictures: await decodePictures(files),
+      pictures: await openPictures(files),
     });
   } catch (error) {
     console.warn(error);
