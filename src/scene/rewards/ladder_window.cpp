@@ -81,8 +81,7 @@ void addOutline(Object& ground, int no) {
     Object& outline = group(ground, "outline", placeOf(no));
     outline.drawBounds = Rect::around({}, kCrate);
     plate(outline, "plate-white", {}, kCrate - 26.f).color = kWhite.withAlpha(0.26f);
-    label(outline, std::to_string(no), outlined(84, deepShade(Hue::Blue)), {kNumberAt.x, 4}, {150, 110}).color.a =
-        0.75f;
+    label(outline, std::to_string(no), outlined(84, deepShade(Hue::Blue)), {kNumberAt.x, 4}, {150, 110});
     picture(outline, paysGold(no) ? "coin" : "icon-gift", {kRewardAt.x, 0}, 124).color.a = 0.75f;
 }
 

@@ -33,7 +33,7 @@ Shop::Row addRow(Object& page, Shop& shop, std::string_view booster, Vec2 at) {
         tween::punchScale(icon.transform, Vec2(0.25f), 0.4f, 4);
     };
     row.btn =
-        button(card, {"TryBuy:" + std::string(booster), buy}, {.hue = Hue::Orange, .at = {288, 0}, .size = {206, 124}});
+        button(card, {"TryBuy:" + std::string(booster), buy}, {.hue = Hue::Green, .at = {288, 0}, .size = {206, 124}});
     Transform& price = row.btn->find<Label>()->transform();
     price.localPosition.x = 30;
     price.size.x = 104;

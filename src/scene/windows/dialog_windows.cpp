@@ -67,8 +67,9 @@ void buildAboutWindow(Object& root, Ui& ui) {
 void buildTooltip(Object& root) {
     // The bubble stands on its position with the tip of its tail.
     root.transform.size = {600, 250};
-    picture(root, "bubble", {0, 150});
-    label(root, {}, onPaper(40), {0, 173}, {540, 160});
+    // A little narrower than its rectangle, which may be pushed right up to the edge of the screen.
+    picture(root, "bubble", {0, 146}, 570);
+    label(root, {}, onPaper(40), {0, 168}, {510, 152});
     popIn(root);
 }
 
