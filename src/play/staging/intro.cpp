@@ -90,13 +90,14 @@ float parade(Level& level, Object& panel) {
 }
 
 /// A sign swoops in over the field, stays, and leaves.
-void presentSign(Object& sign, const FieldGeometry& geometry, float delay, float stay, std::function<void()> onGone) {
+void presentSign(Object& sign, const FieldGeometry& geometry, float delay, float stay,
+                 const std::function<void()>& onGone) {
     const float scale = geometry.savedScale;
     const float halfWidth = geometry.fieldBlockSize * static_cast<float>(geometry.fieldNoLenX) / 2;
     sign.transform.setPosition(sign.transform.position() + geometry.origin() + Vec2(halfWidth, 0));
     sign.transform.localScale = Vec2(scale * 1.4f);
     tween::scale(sign.transform, scale, 1.2f).delay(delay).ease(Ease::OutBack).onComplete([=, &sign] {
-        tween::scale(sign.transform, scale * 1.2f, 0.25f).delay(stay).ease(Ease::InBack).onComplete(std::move(onGone));
+        tween::scale(sign.transform, scale * 1.2f, 0.25f).delay(stay).ease(Ease::InBack).onComplete(onGone);
     });
 }
 
