@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view kClosePanel = "HideTutorialIngame";
 /// Seconds between two looks at the field.
 constexpr double kThinkTime = 0.25;
+constexpr double kCasualDragTime = 1.6;
+constexpr float kCasualSlips = 0.2f;
 
 bool canLiftAny(const BlockQueue& queue) {
     for (int slot = BlockQueue::kBoosterSlot; slot <= BlockQueue::kLastSlot; ++slot)
@@ -43,6 +45,16 @@ Strategy skilledStrategy(double dragTime) {
         if (!canLiftAny(level.queue())) return std::nullopt;
         std::optional<Move> move = level.isBowling() ? skilled::planBalls(level) : skilled::planBlocks(level);
         if (move) move->seconds = dragTime;
+        return move;
+    };
+}
+
+Strategy casualStrategy(std::uint64_t seed) {
+    return [aimed = skilledStrategy(kCasualDragTime), slipped = randomStrategy(seed),
+            random = Random(~seed)](const Level& level) mutable {
+        std::optional<Move> move = aimed(level);
+        if (move && random.value() < kCasualSlips) move = slipped(level);
+        if (move) move->seconds = kCasualDragTime;
         return move;
     };
 }

@@ -28,6 +28,9 @@ Strategy randomStrategy(std::uint64_t seed);
 /// and each drag takes it `dragTime` seconds.
 Strategy skilledStrategy(double dragTime = 0.8);
 
+/// Stands in for a person: the skilled strategy at half the speed, with one drop in five made at random.
+Strategy casualStrategy(std::uint64_t seed);
+
 /// Plays by touches and closes tutorial panels, until the level ends or the time is up. Returns the number of drops
 /// that the level took.
 int runBot(Headless& game, const Strategy& strategy, double seconds);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <ostream>
+
+namespace qx {
+
+/// Sets four towers of each colour, with no player, against several kinds of attack, and writes a Markdown table of
+/// how they fare.
+void writeTowerTrials(std::ostream& out, int seeds, int processes);
+
+}  // namespace qx
