@@ -24,10 +24,10 @@ inline constexpr std::array kTowers{
     //    colour    rate  damage range
     Tower{"blue",   1.5f, 3.4f,  4},  // a lobbed shell that a quick mob can outrun
     Tower{"red",    0.6f, 1.3f,  3},  // a steady beam
-    Tower{"green",  1.6f, 2.0f,  2},  // a peal that strikes everything close by
+    Tower{"green",  1.5f, 2.8f,  2},  // a peal that strikes everything close by
     Tower{"yellow", 2.5f, 5.0f,  4},  // a slow, sure bolt
     Tower{"purple", 1.2f, 1.0f,  3},  // a dart for every mob in range
-    Tower{"grey",   2.6f, 1.7f,  5},  // three rounds a volley, from afar
+    Tower{"grey",   2.0f, 1.3f,  5},  // three rounds a volley, from afar
     Tower{"black",  2.2f, 5.5f,  3},  // a heavy shell at short range
     Tower{"star",   1.6f, 5.0f,  6},  // a shell that bursts over a crowd
     // clang-format on
@@ -70,13 +70,20 @@ inline constexpr std::array kMobs{
 /// Two bones cover a cell, so the body is 6 cells long. Towers that strike every segment gain from a longer one.
 inline constexpr int kBossBones = 11;
 
+struct World {
+    SpawnPace pace;
+    /// Its mobs' damage and their time between steps, as multiples of the table's.
+    float mobAttack;
+    float mobMoveRate;
+};
+
 /// The green, blue and red worlds.
-inline constexpr std::array kSpawnPace{
+inline constexpr std::array kWorlds{
     // clang-format off
-    //        first  less by  on every nth turn  down to
-    SpawnPace{3.0f,  0.15f,   4,                 1.0f},
-    SpawnPace{2.7f,  0.15f,   4,                 0.9f},
-    SpawnPace{2.5f,  0.15f,   4,                 0.8f},
+    //     first  less by  on every nth turn  down to  damage step
+    World{{2.8f,  0.15f,   4,                 0.9f},   1.45f, 0.95f},
+    World{{2.6f,  0.15f,   4,                 0.8f},   1.45f, 0.88f},
+    World{{2.4f,  0.15f,   4,                 0.7f},   1.50f, 0.82f},
     // clang-format on
 };
 

@@ -20,14 +20,14 @@ namespace {
 struct Trial {
     std::string_view name;
     int towerRow;
-    /// Seconds between mobs; 0 for a boss instead.
+    /// Seconds between mobs, or the first world's quickening pace; 0 for a boss instead.
     double gap;
 };
 
 constexpr int kWallRow = 3;
 constexpr Trial kTrials[]{
-    {"Trickle, towers at the wall", 4, 2},
-    {"Trickle, towers far back", 7, 2},
+    {"Stream, towers at the wall", 4, EnemyToSpawn::kLevelInterval},
+    {"Stream, towers far back", 7, EnemyToSpawn::kLevelInterval},
     {"Crowd, towers at the wall", 4, 0.5},
     {"Crowd, towers far back", 7, 0.5},
     {"Boss", 5, 0},
@@ -40,10 +40,10 @@ LevelSetupObject arena(const Trial& trial, std::string_view color) {
     using namespace series;
     std::vector<LevelSetupObject> records;
     LevelList list(records);
-    LevelBuilder builder = trial.gap > 0 ? list.normal("trial") : list.boss("trial");
+    LevelBuilder builder = trial.gap != 0 ? list.normal("trial") : list.boss("trial");
     builder.rows(12).lines("o3 o3 o3 o3 o3 o3").offers({kBlue, kRed, kGreen, kYellow, kPurple, kGrey, color_id::kBlack});
     builder.field(kWallRow, {"B R B R B R"});
-    if (trial.gap > 0)
+    if (trial.gap != 0)
         builder.count(1000).mobs({mob(1).gap(trial.gap), mob(2).gap(trial.gap), mob(3).gap(trial.gap)});
     else
         builder.boss({.countdown = 2, .life = kBossLife, .pathLength = 40});
@@ -67,7 +67,7 @@ float fare(const Trial& trial, std::string_view color, std::uint64_t seed) {
     level.SetupLevel(&record);
 
     float result = 0;
-    // Without the move-up, which would bring every tower to the wall.
+    // Without turns: the move-up would bring every tower to the wall.
     level.clock.turnTime = INFINITY;
     for (; !level.gameEnded; game.step()) {
         const Boss* boss = level.boss().onField();

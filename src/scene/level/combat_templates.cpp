@@ -29,18 +29,18 @@ constexpr std::pair<std::string_view, Effect> kBoosterEffects[]{
     {booster_id::kKillAll, Effect::BoosterKillAll},
 };
 
-void buildMob(Object& object, int number, const balance::Mob& values) {
+void buildMob(Object& object, int number, const balance::Mob& values, const balance::World& world) {
     object.add<SortingGroup>(SortingLayer::Top);
     dressMob(object, number);
 
     Enemy& mob = object.add<Enemy>();
-    mob.moveRate = values.moveRate;
+    mob.moveRate = values.moveRate * world.mobMoveRate;
     mob.moveRateRandom = values.moveRateRandom;
     mob.moveTime = values.moveTime;
     mob.moveTimeRandom = values.moveTimeRandom;
     mob.attackRate = values.attackRate;
     mob.attackRateRandom = values.attackRateRandom;
-    mob.attack = values.attack;
+    mob.attack = values.attack * world.mobAttack;
     mob.canMoveHalf = values.canMoveHalf;
     mob.moveLinearEase = values.moveLinearEase;
     mob.attackType = values.bomb ? attack_type::kBomb : attack_type::kBasic;
@@ -52,12 +52,13 @@ void buildMob(Object& object, int number, const balance::Mob& values) {
     });
 }
 
-enemiesSpawn mobKind(Engine& engine, int number) {
+enemiesSpawn mobKind(Engine& engine, int number, int worldNo) {
+    const balance::World& world = balance::kWorlds.at(static_cast<std::size_t>(worldNo));
     const balance::Mob& values = balance::kMobs.at(static_cast<std::size_t>(number - 1));
     enemiesSpawn kind;
     kind.id = mob_id::basic(number);
     kind.maxHp = values.maxHp;
-    kind.enemy = engine.makeTemplate(kind.id, [number, &values](Object& mob) { buildMob(mob, number, values); });
+    kind.enemy = engine.makeTemplate(kind.id + " of world " + std::to_string(worldNo), [number, &values, &world](Object& mob) { buildMob(mob, number, values, world); });
     return kind;
 }
 
@@ -93,8 +94,8 @@ void buildBoss(Object& object) {
 CombatTemplates combatTemplates(Engine& engine, int world) {
     CombatTemplates templates;
     for (int number = 1; number <= static_cast<int>(balance::kMobs.size()); ++number)
-        templates.enemiesToSpawn.push_back(mobKind(engine, number));
-    templates.pace = balance::kSpawnPace.at(static_cast<std::size_t>(world));
+        templates.enemiesToSpawn.push_back(mobKind(engine, number, world));
+    templates.pace = balance::kWorlds.at(static_cast<std::size_t>(world)).pace;
     templates.avaliableEnemiesDieEffects = {effectTemplate(engine, Effect::MobDeath)};
     templates.bossInst = engine.makeTemplate(mob_id::kBoss, buildBoss);
     templates.bossHpBar = bossHpBarTemplate(engine);
