@@ -81,9 +81,9 @@ struct World {
 inline constexpr std::array kWorlds{
     // clang-format off
     //     first  less by  on every nth turn  down to  damage step
-    World{{2.8f,  0.15f,   4,                 0.9f},   1.45f, 0.95f},
-    World{{2.6f,  0.15f,   4,                 0.8f},   1.45f, 0.88f},
-    World{{2.4f,  0.15f,   4,                 0.7f},   1.50f, 0.82f},
+    World{{2.9f,  0.15f,   4,                 1.0f},   1.52f, 0.95f},
+    World{{2.8f,  0.15f,   4,                 0.9f},   1.50f, 0.88f},
+    World{{2.6f,  0.12f,   4,                 0.9f},   1.80f, 0.82f},
     // clang-format on
 };
 
