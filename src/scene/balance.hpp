@@ -24,11 +24,11 @@ inline constexpr std::array kTowers{
     //    colour    rate  damage range
     Tower{"blue",   1.5f, 3.4f,  4},  // a lobbed shell that a quick mob can outrun
     Tower{"red",    0.6f, 1.3f,  3},  // a steady beam
-    Tower{"green",  1.5f, 2.8f,  2},  // a peal that strikes everything close by
+    Tower{"green",  1.5f, 3.2f,  2},  // a peal that strikes everything close by
     Tower{"yellow", 2.5f, 5.0f,  4},  // a slow, sure bolt
-    Tower{"purple", 1.2f, 1.0f,  3},  // a dart for every mob in range
-    Tower{"grey",   2.0f, 1.3f,  5},  // three rounds a volley, from afar
-    Tower{"black",  2.2f, 5.5f,  3},  // a heavy shell at short range
+    Tower{"purple", 1.2f, 1.3f,  3},  // a dart for every mob in range
+    Tower{"grey",   2.0f, 1.5f,  5},  // three rounds a volley, from afar
+    Tower{"black",  2.2f, 8.0f,  3},  // a heavy shell at short range
     Tower{"star",   1.6f, 5.0f,  6},  // a shell that bursts over a crowd
     // clang-format on
 };
@@ -52,38 +52,40 @@ inline constexpr std::array kMobs{
     Mob{1.30f, 0.40f, 0.55f, 0.10f, 1.00f, 0.30f,  1.5f,  true,  false, false, 10},  //  1 radish
     Mob{1.40f, 0.40f, 0.55f, 0.10f, 0.90f, 0.30f,  2.0f,  true,  false, false, 10},  //  2 acorn
     Mob{1.05f, 0.30f, 0.80f, 0.10f, 1.00f, 0.30f,  1.2f,  false, true,  false, 10},  //  3 moth
-    Mob{1.90f, 0.40f, 1.30f, 0.20f, 1.10f, 0.30f,  2.7f,  false, true,  false, 10},  //  4 snail
-    Mob{1.30f, 0.30f, 0.50f, 0.10f, 1.40f, 0.30f, 10.0f,  true,  false, true,  10},  //  5 pumpkin
+    Mob{1.90f, 0.40f, 1.30f, 0.20f, 1.10f, 0.30f,  2.0f,  false, true,  false, 10},  //  4 snail
+    Mob{1.30f, 0.30f, 0.50f, 0.10f, 1.40f, 0.30f,  8.0f,  true,  false, true,  10},  //  5 pumpkin
     Mob{1.10f, 0.30f, 0.50f, 0.10f, 0.70f, 0.20f,  1.7f,  true,  false, false, 10},  //  6 spring onion
-    Mob{1.90f, 0.40f, 0.85f, 0.10f, 1.50f, 0.30f,  4.5f,  true,  false, false, 14},  //  7 boulder
+    Mob{1.90f, 0.40f, 0.85f, 0.10f, 1.50f, 0.30f,  3.6f,  true,  false, false, 14},  //  7 boulder
     Mob{0.95f, 0.25f, 0.40f, 0.10f, 1.10f, 0.30f, 16.0f,  true,  false, true,  10},  //  8 firecracker
-    Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  3.6f,  true,  false, false, 14},  //  9 stag beetle
-    Mob{1.80f, 0.40f, 0.55f, 0.10f, 1.40f, 0.30f,  4.8f,  false, false, false, 14},  // 10 toad
-    Mob{1.35f, 0.30f, 0.65f, 0.10f, 0.90f, 0.20f,  3.3f,  true,  false, false, 14},  // 11 chestnut
-    Mob{2.00f, 0.40f, 1.00f, 0.20f, 1.70f, 0.30f,  6.3f,  true,  false, false, 16},  // 12 haystack
-    Mob{1.45f, 0.30f, 0.70f, 0.10f, 1.30f, 0.30f,  5.2f,  true,  false, false, 14},  // 13 crab
+    Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  5.0f,  true,  false, false, 14},  //  9 stag beetle
+    Mob{1.80f, 0.40f, 0.55f, 0.10f, 1.40f, 0.30f,  6.5f,  false, false, false, 14},  // 10 toad
+    Mob{1.35f, 0.30f, 0.65f, 0.10f, 0.90f, 0.20f,  2.8f,  true,  false, false, 14},  // 11 chestnut
+    Mob{2.00f, 0.40f, 1.00f, 0.20f, 1.70f, 0.30f,  9.0f,  true,  false, false, 16},  // 12 haystack
+    Mob{1.45f, 0.30f, 0.70f, 0.10f, 1.30f, 0.30f,  7.5f,  true,  false, false, 14},  // 13 crab
     Mob{0.55f, 0.10f, 0.50f, 0.05f, 0.50f, 0.15f,  1.0f,  false, true,  false,  8},  // 14 rusher
-    Mob{1.70f, 0.30f, 0.85f, 0.10f, 1.50f, 0.30f,  7.5f,  true,  false, false, 18},  // 15 aubergine king
+    Mob{1.70f, 0.30f, 0.85f, 0.10f, 1.50f, 0.30f,  4.5f,  true,  false, false, 18},  // 15 aubergine king
     // clang-format on
 };
 
-/// Two bones cover a cell, so the body is 6 cells long. Towers that strike every segment gain from a longer one.
-inline constexpr int kBossBones = 11;
+/// Two bones cover a cell, so the body is 7 cells long. Towers that strike every segment gain from a longer one.
+inline constexpr int kBossBones = 13;
 
 struct World {
     SpawnPace pace;
     /// Its mobs' damage and their time between steps, as multiples of the table's.
     float mobAttack;
     float mobMoveRate;
+    /// The share of a tower's damage that gets through their hides.
+    float towerDamage;
 };
 
 /// The green, blue and red worlds.
 inline constexpr std::array kWorlds{
     // clang-format off
-    //     first  less by  on every nth turn  down to  damage step
-    World{{2.9f,  0.15f,   4,                 1.0f},   1.52f, 0.95f},
-    World{{2.8f,  0.15f,   4,                 0.9f},   1.50f, 0.88f},
-    World{{2.6f,  0.12f,   4,                 0.9f},   1.80f, 0.82f},
+    //     first  less by  on every nth turn  down to  damage step   towers
+    World{{2.9f,  0.15f,   4,                 0.9f},   1.58f, 0.95f, 1.00f},
+    World{{3.2f,  0.20f,   4,                 0.9f},   1.65f, 0.88f, 1.00f},
+    World{{3.0f,  0.08f,   4,                 1.4f},   1.22f, 0.80f, 0.42f},
     // clang-format on
 };
 

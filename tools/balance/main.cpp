@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: balance [--entries FIRST LAST] [--type normal|boss|bowling] [--player skilled|casual|random|idle]...\n"
-    "               [--seed FIRST] [--seeds N] [--jobs N] [--plot FILE] [--towers]";
+    "               [--seed FIRST] [--seeds N] [--other-seeds N] [--jobs N] [--plot FILE] [--towers]";
 
 struct Options {
     SurveyPlan plan;
@@ -50,6 +50,8 @@ Options parseOptions(int argc, char** argv) {
             plan.firstSeed = number();
         } else if (option == "--seeds") {
             plan.seeds = number();
+        } else if (option == "--other-seeds") {
+            plan.otherSeeds = number();
         } else if (option == "--jobs") {
             plan.processes = number();
         } else if (option == "--plot") {
@@ -76,7 +78,8 @@ int main(int argc, char** argv) try {
 
     const Survey survey = runSurvey(options.plan);
     if (survey.empty()) throw DriveError("there is no such entry");
-    std::cout << "# Wins in " << options.plan.seeds << " plays of each entry\n\n";
+    std::cout << "# Wins in " << options.plan.seeds << " skilled plays of each entry, and "
+              << std::min(options.plan.seeds, options.plan.otherSeeds) << " by each other player\n\n";
     const bool met = writeAims(std::cout, survey);
     writeStretches(std::cout << '\n', survey);
     writeEntries(std::cout << '\n', survey);

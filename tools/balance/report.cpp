@@ -84,10 +84,16 @@ bool writeAims(std::ostream& out, const Survey& survey) {
               total(survey, Random, 20, kLast, level_type::kNormal), 0, 24.99);
     aims.wins("From entry 20 on, doing nothing never wins", total(survey, Idle, 20, kLast), 0, 0);
 
-    const Score normal = total(survey, Skilled, 0, kLast, level_type::kNormal);
-    for (std::size_t stars = 1; stars <= kMostStars; ++stars)
-        aims.percent("At least 5 % of the wins of normal levels earn " + std::to_string(stars) + " of 3 stars",
-                     normal.winsByStars[stars], normal.wins(), 5, 100);
+    // A very good player seldom scrapes through, so the share that must be sizeable is the casual one's.
+    for (const Player player : {Skilled, Casual}) {
+        const Score normal = total(survey, player, 0, kLast, level_type::kNormal);
+        const int least = player == Skilled ? 1 : 5;
+        for (std::size_t stars = 1; stars <= kMostStars; ++stars)
+            aims.percent("At least " + std::to_string(least) + " % of the " +
+                             std::string(kPlayerNames[static_cast<std::size_t>(player)]) +
+                             " wins of normal levels earn " + std::to_string(stars) + " of 3 stars",
+                         normal.winsByStars[stars], normal.wins(), least, 100);
+    }
 
     Score active = total(survey, Skilled, 0, kLast);
     for (const Player player : {Casual, Random}) active += total(survey, player, 0, kLast);

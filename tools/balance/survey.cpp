@@ -78,7 +78,8 @@ Survey runSurvey(const SurveyPlan& plan) {
     std::vector<Job> jobs;
     for (EntryScores& row : survey)
         for (const Player player : plan.players)
-            for (int seed = 0; seed < plan.seeds; ++seed) jobs.push_back({&row, player, plan.firstSeed + seed});
+            for (int seed = 0; seed < plan.seeds && (player == Player::Skilled || seed < plan.otherSeeds); ++seed)
+                jobs.push_back({&row, player, plan.firstSeed + seed});
 
     const std::vector<Score> scores = mapInProcesses(jobs.size(), plan.processes, [&](std::size_t job) {
         return play(jobs[job].row->index, jobs[job].player, jobs[job].seed);

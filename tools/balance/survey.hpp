@@ -48,6 +48,8 @@ struct SurveyPlan {
     std::vector<Player> players{Player::Skilled, Player::Casual, Player::Random, Player::Idle};
     int firstSeed = 1;
     int seeds = 20;
+    /// The most seeds for any player but the skilled one.
+    int otherSeeds = 20;
     int processes = 1;
 };
 

@@ -41,15 +41,17 @@ LevelSetupObject arena(const Trial& trial, std::string_view color) {
     std::vector<LevelSetupObject> records;
     LevelList list(records);
     LevelBuilder builder = trial.gap != 0 ? list.normal("trial") : list.boss("trial");
-    builder.rows(12).lines("o3 o3 o3 o3 o3 o3").offers({kBlue, kRed, kGreen, kYellow, kPurple, kGrey, color_id::kBlack});
+    builder.rows(12)
+        .lines("o3 o3 o3 o3 o3 o3")
+        .offers({kBlue, kRed, kGreen, kYellow, kPurple, kGrey, color_id::kBlack});
     builder.field(kWallRow, {"B R B R B R"});
     if (trial.gap != 0)
         builder.count(1000).mobs({mob(1).gap(trial.gap), mob(2).gap(trial.gap), mob(3).gap(trial.gap)});
     else
         builder.boss({.countdown = 2, .life = kBossLife, .pathLength = 40});
 
-    const std::string request = color == color_id::kStar ? std::string(color)
-                                                         : std::string(block_request::kTowerPrefix).append(color);
+    const std::string request =
+        color == color_id::kStar ? std::string(color) : std::string(block_request::kTowerPrefix).append(color);
     for (int column = 1; column <= 4 && !color.empty(); ++column)
         records.front().startWithBlocks.push_back({column, trial.towerRow, request});
     return records.front();

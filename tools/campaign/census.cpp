@@ -1,8 +1,8 @@
 #include "campaign/census.hpp"
 
-#include <malloc.h>
-
 #include <set>
+
+#include <malloc.h>
 
 #include "meta/experience/screen_level_up.hpp"
 #include "meta/map/level_select_scroll.hpp"

@@ -52,7 +52,8 @@ void travel(std::uint64_t seed, int entries, Tally& tally) {
             traveller.relaunch();
         }
         win(traveller, *index);
-        if (won % 25 == 0) std::cout << "won entry " << *index << ", heap " << heapInUse() / 1024 << " KiB" << std::endl;
+        if (won % 25 == 0)
+            std::cout << "won entry " << *index << ", heap " << heapInUse() / 1024 << " KiB" << std::endl;
     }
 
     traveller.rest();

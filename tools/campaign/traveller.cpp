@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "core/progress/level_table.hpp"
 #include "core/root_access.hpp"
 #include "drive/bot.hpp"
 #include "play/level.hpp"
+#include "play/level_plan.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -15,10 +17,10 @@ constexpr double kBetweenTouches = 0.5;
 constexpr double kLongestLevel = 1200;
 /// Until coins have flown, clouds have cleared and the daily reward has shown.
 constexpr double kSettleTime = 6;
-constexpr int kFirstEntryOfSecondMap = 121;
 
-constexpr std::string_view kTowardsTheMap[]{"CloseAdvert", "ShowDayReward:false", "OnCloseClick",
-                                            "ChangeStatLevelSelectAndShowAds", "ChangeStat:levelSelect", "ClickStart"};
+constexpr std::string_view kTowardsTheMap[]{
+    "CloseAdvert", "ShowDayReward:false", "OnCloseClick", "ChangeStatLevelSelectAndShowAds", "ChangeStat:levelSelect",
+    "ClickStart"};
 
 /// Repeats an attempt until it says that it has got there.
 void insist(Driver& game, const std::string& aim, const std::function<bool()>& attempt) {
@@ -40,8 +42,8 @@ Traveller::Traveller(std::uint64_t seed, Tally& tally) : game_({.seed = seed}), 
 
 std::optional<int> Traveller::nextEntry() {
     const std::vector<LevelStat>& table = progress().levelsArraySave;
-    const auto found =
-        std::find_if(table.begin(), table.end(), [](const LevelStat& entry) { return !entry.locked && !entry.completed; });
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [](const LevelStat& entry) { return !entry.locked && !entry.completed; });
     return found == table.end() ? std::nullopt : std::optional(static_cast<int>(found - table.begin()));
 }
 
@@ -59,7 +61,7 @@ void Traveller::enter(int index) {
                 tapIfThere("ClickSpinContinue");
         } else if (!tapIfThere("ShowDayReward:false") && !tapIfThere("OnCloseClick") &&
                    !tapIfThere("TaskOnClick:" + std::to_string(index))) {
-            tapIfThere(index < kFirstEntryOfSecondMap ? "ShowAdditionalMap:1" : "ShowAdditionalMap:2");
+            tapIfThere(index < kFirstLevelOfSecondMap ? "ShowAdditionalMap:1" : "ShowAdditionalMap:2");
         }
         return Ui::inst->stat == screen_id::kLevel;
     });
@@ -92,11 +94,11 @@ void Traveller::relaunch() {
 }
 
 void Traveller::rest() {
-    insist(game_, "to the ladder", [&] { return !tapIfThere("ShowDayReward:false") && tapIfThere("ChangeStat:levelUp"); });
+    insist(game_, "to the ladder",
+           [&] { return !tapIfThere("ShowDayReward:false") && tapIfThere("ChangeStat:levelUp"); });
     game_.wait(kSettleTime);
-    insist(game_, "off the ladder", [&] {
-        return tapIfThere("ChangeStat:levelSelect") || tapIfThere("ChangeStatBack");
-    });
+    insist(game_, "off the ladder",
+           [&] { return tapIfThere("ChangeStat:levelSelect") || tapIfThere("ChangeStatBack"); });
     backToMap();
     game_.wait(kSettleTime);
 }

@@ -79,8 +79,8 @@ void addFirst26To50(LevelList& list) {
                    ".    .    .    .    .    .    .",
                    ".    .    15/6 .    15/6 .    .",
                    ".    15/7 .    .    .    15/7 ."})
-        .mobs({mob(1).during(0, 60), mob(2).from(10), mob(3).from(25), mob(5).during(40, 60),
-               mob(9).during(60, 66).gap(5), mob(5).from(75)});
+        .mobs({mob(1).during(0, 60), mob(2).from(10), mob(3).from(25), mob(5).during(40, 50),
+               mob(9).during(60, 82).gap(5), mob(5).from(82)});
 
     // Two banners over a green hill.
     list.normal("g33").count(80).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(18, {2, 3}, 2)

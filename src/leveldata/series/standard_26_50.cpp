@@ -75,8 +75,8 @@ void addStandard26To50(LevelList& list) {
         .field(3, {"e  p  .  .  e  p",
                    "e  p  e  p  e  p",
                    ".  .  e  p  .  ."})
-        .mobs({mob(1).during(0, 70), mob(2).during(10, 90), mob(3).during(25, 120), mob(4).during(50, 120),
-               mob(7).during(75, 100), mob(11).during(100, 120)});
+        .mobs({mob(1).during(0, 110), mob(2).during(30, 70), mob(3).during(25, 120), mob(4).during(80, 120),
+               mob(7).during(95, 105), mob(11).during(112, 120)});
 
     // A yellow gable between black walls.
     list.normal("st33").count(80).rows(12).lines("c4 c3 o2 c3 c4").opens(2, {1, 3}, 3).opens(20, {0, 4}, 2)

@@ -29,15 +29,15 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(2, {"y  .  r  .  y",
                    ".  r  .  r  ."})
-        .mobs({mob(1).during(0, 40).gap(2.5), mob(2).during(10, 48).gap(1.5), mob(3).from(25).gap(2),
-               mob(4).during(48, 54).gap(0.5)});
+        .mobs({mob(1).during(0, 54).gap(2.5), mob(2).during(36, 48).gap(1.5), mob(3).from(30).gap(2),
+               mob(4).during(55, 59).gap(0.5)});
 
     // Two posts with strong caps.
     list.normal("st54").count(70).rows(12).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(4, {".  S  .  S  .",
                    ".  p  .  p  ."})
-        .mobs({mob(1), mob(4).during(12, 55), mob(2).from(25), mob(11).from(52)});
+        .mobs({mob(1), mob(4).during(35, 55), mob(2).from(45), mob(11).from(63)});
 
     // The bench again, with slower tiles.
     list.normal("st55").count(80).rows(11).lines("c2 c3 o3 o3 c3 c2")
@@ -97,8 +97,8 @@ void addStandard51To69(LevelList& list) {
                    ".    y    .    .    .    y    .",
                    ".    .    .    .    .    .    .",
                    ".    5/8  .    5/10 .    5/12 ."})
-        .mobs({mob(1).during(0, 110), mob(2).during(12, 90).gap(2), mob(4).during(35, 110),
-               mob(14).during(65, 75).gap(1), mob(8).from(80).gap(2.5), mob(10).from(110).gap(5)});
+        .mobs({mob(1).during(0, 110), mob(2).during(5, 110).gap(2), mob(4).during(60, 110),
+               mob(14).during(65, 70).gap(1), mob(8).from(80).gap(2.5), mob(10).from(45).gap(5)});
 
     // A bowl with a tower on each rim.
     list.normal("st61").count(60).rows(13).lines("c2 o2 c3 c3 o2 c2").opens(2, {2, 3}, 3).opens(15, {0, 5}, 3)

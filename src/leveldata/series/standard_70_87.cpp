@@ -82,7 +82,7 @@ void addStandard70To87(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kGrey})
         .field(3, {"#  E  .  .  E  #",
                    "#  E  e  e  E  #"})
-        .mobs({mob(1).during(0, 45), mob(2).during(10, 60), mob(3).during(28, 68).gap(1.5), mob(4).from(45).gap(1.5)});
+        .mobs({mob(1).during(0, 70), mob(2).during(10, 60), mob(3).during(50, 68).gap(1.5), mob(4).from(64).gap(1.5)});
 
     // A goblet standing on a tower.
     list.normal("st78").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)

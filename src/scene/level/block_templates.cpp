@@ -27,7 +27,7 @@ void addWear(Block& block, Template chips) {
     dressWobbleDust(*block.effectShake);
 }
 
-void buildBlock(Object& object, std::string_view kind, std::string_view color, Template chips) {
+void buildBlock(Object& object, std::string_view kind, std::string_view color, Template chips, int world) {
     object.add<SortingGroup>(SortingLayer::Blocks);
     Block& block = object.add<Block>(kind, color);
     dressBlock(object, kind, color);
@@ -39,17 +39,19 @@ void buildBlock(Object& object, std::string_view kind, std::string_view color, T
     } else if (kind != block_kind::kSpecial) {
         addWear(block, chips);
     }
-    if (kind == block_kind::kTower || kind == block_kind::kBall) armBlock(block);
+    if (kind == block_kind::kTower || kind == block_kind::kBall) armBlock(block, world);
 }
 
 }  // namespace
 
-void addBlockTemplates(LevelTemplates& templates, Engine& engine) {
-    const auto make = [&engine, chips = templates.effects.changeDamageEff](std::string_view kind,
-                                                                           std::string_view color) {
-        const std::string name = std::string(kind) + " block " + std::string(color);
-        return BlockTemplate{kind, color,
-                             engine.makeTemplate(name, [=](Object& block) { buildBlock(block, kind, color, chips); })};
+void addBlockTemplates(LevelTemplates& templates, Engine& engine, int world) {
+    const auto make = [&engine, world, chips = templates.effects.changeDamageEff](std::string_view kind,
+                                                                                  std::string_view color) {
+        std::string name = std::string(kind) + " block " + std::string(color);
+        if (kind == block_kind::kTower) name += " of world " + std::to_string(world);
+        return BlockTemplate{kind, color, engine.makeTemplate(name, [=](Object& block) {
+                                 buildBlock(block, kind, color, chips, world);
+                             })};
     };
 
     for (const std::string_view color : color_id::kDrawn) {

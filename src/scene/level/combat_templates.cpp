@@ -58,7 +58,8 @@ enemiesSpawn mobKind(Engine& engine, int number, int worldNo) {
     enemiesSpawn kind;
     kind.id = mob_id::basic(number);
     kind.maxHp = values.maxHp;
-    kind.enemy = engine.makeTemplate(kind.id + " of world " + std::to_string(worldNo), [number, &values, &world](Object& mob) { buildMob(mob, number, values, world); });
+    kind.enemy = engine.makeTemplate(kind.id + " of world " + std::to_string(worldNo),
+                                     [number, &values, &world](Object& mob) { buildMob(mob, number, values, world); });
     return kind;
 }
 
@@ -105,7 +106,7 @@ CombatTemplates combatTemplates(Engine& engine, int world) {
     return templates;
 }
 
-void armBlock(Block& block) {
+void armBlock(Block& block, int world) {
     const std::string_view color = block.color;
     const bool isTower = block.type == block_kind::kTower;
     if (!isTower && color != ball_id::kRed && color != ball_id::kYellow) return;
@@ -114,7 +115,7 @@ void armBlock(Block& block) {
     for (const balance::Tower& values : balance::kTowers) {
         if (values.color != color) continue;
         block.fireRate = values.fireRate;
-        block.fireDamage = values.fireDamage;
+        block.fireDamage = values.fireDamage * balance::kWorlds.at(static_cast<std::size_t>(world)).towerDamage;
         block.fireRadius = values.fireRadius;
     }
     Engine& engine = block.engine();

@@ -11,6 +11,6 @@ CombatTemplates combatTemplates(Engine& engine, int world);
 
 /// Gives a tower its rate, damage, range, bullets and explosions, and a ball what it explodes with.
 /// Other blocks are left as they are.
-void armBlock(Block& block);
+void armBlock(Block& block, int world);
 
 }  // namespace qx

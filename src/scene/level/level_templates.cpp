@@ -21,7 +21,7 @@ const LevelTemplates& templatesOf(Engine& engine, const LevelWorld& world) {
     return engine.shared(world.levelId, [&] {
         LevelTemplates templates{.effects = levelEffects(engine), .combat = combatTemplates(engine, world.index)};
         addGroundTemplates(templates, engine, world);
-        addBlockTemplates(templates, engine);
+        addBlockTemplates(templates, engine, world.index);
         return templates;
     });
 }
