@@ -56,8 +56,8 @@ inline constexpr std::array kMobs{
     Mob{1.30f, 0.30f, 0.50f, 0.10f, 1.40f, 0.30f,  8.0f,  true,  false, true,  10},  //  5 pumpkin
     Mob{1.10f, 0.30f, 0.50f, 0.10f, 0.70f, 0.20f,  1.7f,  true,  false, false, 10},  //  6 spring onion
     Mob{1.90f, 0.40f, 0.85f, 0.10f, 1.50f, 0.30f,  3.6f,  true,  false, false, 14},  //  7 boulder
-    Mob{0.95f, 0.25f, 0.40f, 0.10f, 1.10f, 0.30f, 16.0f,  true,  false, true,  10},  //  8 firecracker
-    Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  5.0f,  true,  false, false, 14},  //  9 stag beetle
+    Mob{0.95f, 0.25f, 0.40f, 0.10f, 1.10f, 0.30f, 10.5f,  true,  false, true,  10},  //  8 firecracker
+    Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  3.8f,  true,  false, false, 14},  //  9 stag beetle
     Mob{1.80f, 0.40f, 0.55f, 0.10f, 1.40f, 0.30f,  6.5f,  false, false, false, 14},  // 10 toad
     Mob{1.35f, 0.30f, 0.65f, 0.10f, 0.90f, 0.20f,  2.8f,  true,  false, false, 14},  // 11 chestnut
     Mob{2.00f, 0.40f, 1.00f, 0.20f, 1.70f, 0.30f,  9.0f,  true,  false, false, 16},  // 12 haystack
@@ -79,13 +79,13 @@ struct World {
     float towerDamage;
 };
 
-/// The green, blue and red worlds.
+/// The green, blue and red worlds. docs/balance.md tells how to measure a change.
 inline constexpr std::array kWorlds{
     // clang-format off
     //     first  less by  on every nth turn  down to  damage step   towers
     World{{2.9f,  0.15f,   4,                 0.9f},   1.58f, 0.95f, 1.00f},
     World{{3.2f,  0.20f,   4,                 0.9f},   1.65f, 0.88f, 1.00f},
-    World{{3.0f,  0.08f,   4,                 1.4f},   1.22f, 0.80f, 0.42f},
+    World{{3.0f,  0.08f,   4,                 1.4f},   1.50f, 0.80f, 0.50f},
     // clang-format on
 };
 
