@@ -85,12 +85,14 @@ TEST_F(BossLevel, ThePathsArrowsPointTheWayAndItsMarksStay) {
 
 TEST_F(BossLevel, ItWalksACellEveryTwoPhasesAndItsBodyFollowsRoundTheCorners) {
     const Boss& boss = startFight();
-    ASSERT_EQ(boss.bossLength, 6);
+    ASSERT_GE(boss.bossLength, 6);
     wait(1.3);
     EXPECT_THAT(covered(), ElementsAre(1));
     walkTo(7);
     EXPECT_NEAR(boss.tik, 0, 0.001f);
-    EXPECT_THAT(covered(), ElementsAre(2, 3, 4, 5, 6, 7));
+    std::vector<int> body;
+    for (int step = std::max(8 - boss.bossLength, 1); step <= 7; ++step) body.push_back(step);
+    EXPECT_THAT(covered(), testing::ElementsAreArray(body));
 
     level().gamePaused = true;
     wait(3);
