@@ -147,7 +147,7 @@ void addStandard26To50(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(3, {".  y  Tb y  .",
                    ".  y  b  y  ."})
-        .mobs({mob(1).during(0, 100), mob(2).from(15), mob(14).during(50, 58).gap(0.5), mob(14).from(98).gap(0.5)});
+        .mobs({mob(1).during(0, 105), mob(2).from(70), mob(14).during(62, 66).gap(0.5), mob(14).from(105).gap(0.5)});
 
     // A yellow roof that one block completes.
     list.normal("st41").count(80).rows(11).lines("o2 o4 o2 o4 o2").opens(15, {0, 4}, 2)
