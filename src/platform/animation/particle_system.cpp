@@ -9,6 +9,18 @@
 namespace qx {
 namespace {
 
+std::size_t mostAlive(const ParticleSettings& settings) {
+    // One that is played on demand may be played again before its last burst has gone.
+    const float bursts = settings.loop           ? std::ceil(settings.life.max / settings.duration) + 1
+                         : settings.playOnEnable ? 1
+                                                 : 3;
+    const float most = bursts * static_cast<float>(settings.burst) + settings.rate * settings.life.max;
+    return static_cast<std::size_t>(most) + 2;
+}
+
+}  // namespace
+namespace {
+
 float scaleAt(const ParticleSettings& settings, float t) {
     if (t < settings.growTime) return mix(settings.startScale, 1.f, eased(Ease::OutQuad, t / settings.growTime));
     return mix(1.f, settings.endScale, (t - settings.growTime) / (1 - settings.growTime));
@@ -30,16 +42,12 @@ void ParticleSystem::play() {
 }
 
 void ParticleSystem::onEnable() {
+    particles_.reserve(mostAlive(settings));
     if (settings.playOnEnable) play();
 }
 
 void ParticleSystem::onFirstFrame() {
-    // One that is played on demand may be played again before its last burst has gone.
-    const float bursts = settings.loop           ? std::ceil(settings.life.max / settings.duration) + 1
-                         : settings.playOnEnable ? 1
-                                                 : 3;
-    const float most = bursts * static_cast<float>(settings.burst) + settings.rate * settings.life.max;
-    particles_.reserve(static_cast<std::size_t>(most) + 2);
+    particles_.reserve(mostAlive(settings));
 
     // An effect made during a step often replaces something, so it must show in that step's picture.
     if (emitting_ && time_ >= 0 && std::exchange(burstDue_, false)) emit(settings.burst);
@@ -47,7 +55,8 @@ void ParticleSystem::onFirstFrame() {
 
 void ParticleSystem::onDisable() {
     stop();
-    clear();
+    // Its room goes too: the maps hold hundreds of emitters that each play once.
+    particles_ = std::vector<Particle>();
 }
 
 void ParticleSystem::onFrame(float deltaTime) {
