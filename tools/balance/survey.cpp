@@ -28,7 +28,7 @@ Strategy strategyOf(Player player, std::uint64_t seed) {
 
 Score play(int index, Player player, int seedNumber) {
     // No two entries share their draws.
-    const auto seed = static_cast<std::uint64_t>(1000 * seedNumber + index);
+    const std::uint64_t seed = std::uint64_t{1000} * seedNumber + index;
     Driver game({.seed = seed});
     game.step();
     for (InAppItems& booster : progress().itemsSave) booster.num = 0;

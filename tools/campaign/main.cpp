@@ -20,7 +20,7 @@ constexpr int kSquanderedEntry = 2;
 /// Relaunches come this many wins apart, in the first third of the way: the rest is one run, in which leaks add up.
 constexpr int kWinsBetweenRelaunches = 8;
 /// What a run may keep: the second map's clouds, clips and templates made on first use, and lists at their longest.
-constexpr std::size_t kHeapAllowance = 1536 * 1024;
+constexpr std::size_t kHeapAllowance = std::size_t{1536} * 1024;
 
 void win(Traveller& traveller, int index) {
     const auto won = [&] { return progress().levelsArraySave[static_cast<std::size_t>(index)].completed; };

@@ -49,9 +49,10 @@ HeadlessOptions someDevice(std::uint64_t seed, Random& random) {
                            .storage = std::make_shared<MemoryStorage>()};
     if (oneIn(random, 3)) device.notch = {.top = device.size.y / 20, .bottom = device.size.y / 40};
     // Of six outings in a row, one is a new game and one starts from an absurd save.
-    if (const auto kind = seed % 6; kind != 0)
-        device.storage->write(SaveSystem::savePath,
-                              kind == 1 ? absurdSave(random, random.pick(kAbsurdNumbers)) : lateSave(random));
+    if (const auto kind = seed % 6; kind != 0) {
+        const std::string save = kind == 1 ? absurdSave(random, random.pick(kAbsurdNumbers)) : lateSave(random);
+        if (!device.storage->write(SaveSystem::savePath, save)) throw DriveError("cannot write the first save");
+    }
     return device;
 }
 

@@ -50,7 +50,7 @@ float costOfJoining(const Batch& a, const Batch& b) {
 
 DrawList::DrawList() {
     // Several times the busiest scene's, so that no frame has to grow them.
-    vertices_.reserve(4 * 4096);
+    vertices_.reserve(std::size_t{4} * 4096);
     batches_.reserve(1024);
 }
 
