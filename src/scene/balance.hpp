@@ -18,17 +18,17 @@ struct Tower {
     int fireRadius;
 };
 
-/// Towers that strike one mob deal about 2 life a second. Those that strike many deal less to each and reach less far.
+/// Towers that strike one mob deal 2.6 to 4 life a second. Those that strike many deal less to each or reach less far.
 inline constexpr std::array kTowers{
     // clang-format off
     //    colour    rate  damage range
-    Tower{"blue",   1.5f, 3.4f,  4},  // a lobbed shell that a quick mob can outrun
-    Tower{"red",    0.6f, 1.3f,  3},  // a steady beam
-    Tower{"green",  1.5f, 3.2f,  2},  // a peal that strikes everything close by
-    Tower{"yellow", 2.5f, 5.0f,  4},  // a slow, sure bolt
-    Tower{"purple", 1.2f, 1.3f,  3},  // a dart for every mob in range
-    Tower{"grey",   2.0f, 1.5f,  5},  // three rounds a volley, from afar
-    Tower{"black",  2.2f, 8.0f,  3},  // a heavy shell at short range
+    Tower{"blue",   1.3f, 3.6f,  4},  // a lobbed shell that a quick mob can outrun
+    Tower{"red",    0.6f, 1.7f,  3},  // a steady beam
+    Tower{"green",  1.5f, 3.5f,  2},  // a peal that strikes everything close by
+    Tower{"yellow", 2.0f, 5.2f,  4},  // a slow, sure bolt
+    Tower{"purple", 1.2f, 0.95f, 3},  // a dart for every mob in range
+    Tower{"grey",   2.0f, 1.6f,  5},  // three rounds a volley, from afar
+    Tower{"black",  2.2f, 9.0f,  3},  // a heavy shell at short range
     Tower{"star",   1.6f, 5.0f,  6},  // a shell that bursts over a crowd
     // clang-format on
 };
@@ -83,9 +83,9 @@ struct World {
 inline constexpr std::array kWorlds{
     // clang-format off
     //     first  less by  on every nth turn  down to  damage step   towers
-    World{{2.9f,  0.15f,   4,                 0.9f},   1.58f, 0.95f, 1.00f},
-    World{{3.2f,  0.20f,   4,                 0.9f},   1.65f, 0.88f, 1.00f},
-    World{{3.0f,  0.08f,   4,                 1.4f},   1.50f, 0.80f, 0.50f},
+    World{{2.7f,  0.15f,   4,                 0.9f},   1.65f, 0.95f, 1.00f},
+    World{{3.2f,  0.20f,   4,                 0.9f},   2.00f, 0.88f, 0.88f},
+    World{{3.0f,  0.08f,   4,                 1.4f},   1.60f, 0.80f, 0.47f},
     // clang-format on
 };
 
