@@ -18,9 +18,6 @@ std::size_t mostAlive(const ParticleSettings& settings) {
     return static_cast<std::size_t>(most) + 2;
 }
 
-}  // namespace
-namespace {
-
 float scaleAt(const ParticleSettings& settings, float t) {
     if (t < settings.growTime) return mix(settings.startScale, 1.f, eased(Ease::OutQuad, t / settings.growTime));
     return mix(1.f, settings.endScale, (t - settings.growTime) / (1 - settings.growTime));
@@ -55,8 +52,9 @@ void ParticleSystem::onFirstFrame() {
 
 void ParticleSystem::onDisable() {
     stop();
-    // Its room goes too: the maps hold hundreds of emitters that each play once.
-    particles_ = std::vector<Particle>();
+    clear();
+    // The maps hold hundreds of emitters that each play once. One that loops, such as a block's trail, is shown again.
+    if (!settings.loop) particles_ = std::vector<Particle>();
 }
 
 void ParticleSystem::onFrame(float deltaTime) {
