@@ -25,7 +25,7 @@ constexpr Sound kSounds[] = {
     {kStartGame, 0.7f},
     {kBonusIngame, 0.75f},
     {kBlockOnField, 0.7f, 3, Kind::Filtered},
-    {kMatch3, 0.8f, 3, Kind::Filtered},
+    {kMatch3, 0.74f, 3, Kind::Filtered},
     {kSmallDamage, 0.55f, 3, Kind::Filtered},
     {kStar, 0.45f, 3, Kind::Filtered},
     {kStarMain, 0.7f},
