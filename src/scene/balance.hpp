@@ -60,7 +60,7 @@ inline constexpr std::array kMobs{
     Mob{1.50f, 0.30f, 0.75f, 0.10f, 1.10f, 0.30f,  3.8f,  true,  false, false, 14},  //  9 stag beetle
     Mob{1.80f, 0.40f, 0.55f, 0.10f, 1.40f, 0.30f,  6.5f,  false, false, false, 14},  // 10 toad
     Mob{1.35f, 0.30f, 0.65f, 0.10f, 0.90f, 0.20f,  2.8f,  true,  false, false, 14},  // 11 chestnut
-    Mob{2.00f, 0.40f, 1.00f, 0.20f, 1.70f, 0.30f,  9.0f,  true,  false, false, 16},  // 12 haystack
+    Mob{1.90f, 0.20f, 1.00f, 0.20f, 1.70f, 0.30f,  9.0f,  true,  false, false, 16},  // 12 haystack
     Mob{1.45f, 0.30f, 0.70f, 0.10f, 1.30f, 0.30f,  7.5f,  true,  false, false, 14},  // 13 crab
     Mob{0.55f, 0.10f, 0.50f, 0.05f, 0.50f, 0.15f,  1.0f,  false, true,  false,  8},  // 14 rusher
     Mob{1.70f, 0.30f, 0.85f, 0.10f, 1.50f, 0.30f,  4.5f,  true,  false, false, 18},  // 15 aubergine king

@@ -79,7 +79,7 @@ void addStandard1To25(LevelList& list) {
                    ".     .     y     .     .   ",
                    "10/5  .     .     .     10/5",
                    ".     20/10 .     20/10 .   "})
-        .mobs({mob(1).gap(2.5), mob(4).during(10, 50).gap(2.5), mob(6).during(35, 55), mob(10).during(45, 58).gap(5),
+        .mobs({mob(1).gap(2.5), mob(4).during(10, 50).gap(2.5), mob(6).during(45, 55).gap(2), mob(10).during(45, 58).gap(5),
                mob(11).during(58, 70).gap(6), mob(14).from(70).gap(8)});
 
     // A wide field with a tower on each flank.

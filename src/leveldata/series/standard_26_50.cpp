@@ -6,8 +6,7 @@
 namespace qx::series {
 
 void addStandard26To50(LevelList& list) {
-    // A pinwheel with two blinking tiles; three big mobs take turns. None may need more than a turn for a step, or it
-    // would never get across those tiles.
+    // A pinwheel with two blinking tiles; three big mobs take turns.
     list.normal("st26").count(75).rows(11).lines("c1 c2 o2 c2 c1").opens(1, {1, 3}, 2).opens(20, {0, 4}, 1)
         .offers({kAll, kBlue, kRed, kYellow, kPurple})
         .field(2, {".    .    #    .    .   ",
@@ -16,7 +15,7 @@ void addStandard26To50(LevelList& list) {
                    ".    .    .    .    .   ",
                    "30/8 .    .    .    30/8"})
         .mobs({mob(1).during(0, 40), mob(10).during(30, 45).gap(6), mob(1).during(45, 75),
-               mob(11).during(52, 65).gap(6), mob(13).during(65, 75).gap(6)});
+               mob(11).during(52, 65).gap(6), mob(12).during(65, 75).gap(6)});
 
     // A percent sign.
     list.normal("st27").count(65).rows(12).lines("c2 o2 o2 o2 o2 c2").opens(20, {0, 5}, 3)

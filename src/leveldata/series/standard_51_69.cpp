@@ -37,7 +37,7 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(4, {".  S  .  S  .",
                    ".  p  .  p  ."})
-        .mobs({mob(1).gap(3), mob(4).during(35, 55), mob(2).from(45), mob(11).from(63)});
+        .mobs({mob(1), mob(4).during(45, 55), mob(2).from(58), mob(11).from(68)});
 
     // The bench again, with slower tiles.
     list.normal("st55").count(80).rows(11).lines("c2 c3 o3 o3 c3 c2")
@@ -98,7 +98,7 @@ void addStandard51To69(LevelList& list) {
                    ".    .    .    .    .    .    .",
                    ".    5/8  .    5/10 .    5/12 ."})
         .mobs({mob(1).during(0, 110), mob(2).during(30, 110).gap(3), mob(4).during(60, 110),
-               mob(14).during(65, 70).gap(2), mob(8).from(95).gap(3.5), mob(10).from(100).gap(5)});
+               mob(14).during(68, 70).gap(1), mob(8).from(95).gap(3.5), mob(10).from(100).gap(5)});
 
     // A bowl with a tower on each rim.
     list.normal("st61").count(60).rows(13).lines("c2 o2 c3 c3 o2 c2").opens(2, {2, 3}, 3).opens(15, {0, 5}, 3)
@@ -150,7 +150,7 @@ void addStandard51To69(LevelList& list) {
         .field(2, {"S:1 .   .   .   r:5",
                    ".   .   .   y:4 .  ",
                    "g:2 .   g:3 .   .  "})
-        .mobs({mob(1), mob(2).from(25).gap(3), mob(3).from(45).gap(3), mob(4).from(50).gap(4)});
+        .mobs({mob(1), mob(2).from(25).gap(2), mob(3).from(45).gap(3), mob(4).from(50).gap(4)});
 
     // Four corner stones, all grey.
     list.normal("st66").count(80).rows(11).lines("o2 o4 o2 o4 o2").opens(15, {0, 4}, 2)

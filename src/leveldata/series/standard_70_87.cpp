@@ -120,7 +120,7 @@ void addStandard70To87(LevelList& list) {
         .field(3, {".  .  g  .  .",
                    ".  g  .  g  .",
                    ".  P  .  P  ."})
-        .mobs({mob(1).during(0, 55), mob(2).during(10, 75).gap(2.5), mob(3).during(30, 90).gap(2.5), mob(4).from(55)});
+        .mobs({mob(1).during(0, 85), mob(2).during(60, 75), mob(3).during(30, 95), mob(4).from(85)});
 
     // Two corners over two rows of tiles that take turns.
     list.normal("st82").count(120).rows(12).lines("c2 c2 o3 o3 c2 c2").opens(5, {1, 4}, 2).opens(20, {0, 5}, 2)
