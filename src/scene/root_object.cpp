@@ -16,6 +16,7 @@ SoundManager& addSoundObject(Object& root) {
     SoundManager& sound = object.add<SoundManager>();
     sound.allSounds = allSounds(root.engine().mixer());
     sound.effectsSource = object.add<AudioSource>();
+    sound.effectsSource->volume = 0.88f;  // Room for many effects at once.
     for (Handle<AudioSource>& source : sound.musicSources) source = object.add<AudioSource>();
     return sound;
 }
