@@ -96,8 +96,8 @@ void addStandard70To87(LevelList& list) {
     // A snowflake.
     list.normal("st79").count(80).rows(10).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(2, {"S  .  #  .  S",
-                   ".  B  S  B  .",
+        .field(2, {"S  .  S  .  S",
+                   ".  B  #  B  .",
                    "b  .  b  .  b"})
         .mobs({mob(1), mob(2).during(10, 65), mob(3).during(25, 65), mob(6).from(38), mob(9).from(65)});
 
