@@ -19,13 +19,16 @@ void addStandard1To25(LevelList& list) {
         .field(3, {".  g  b  b  g  .",
                    "G  g  .  .  g  G"})
         .mobs({mob(1).during(0, 50).gap(4), mob(2).during(10, 50), mob(3).during(25, 50),
-               mob(7).during(50, 60).gap(0.5), mob(1).from(60).gap(3.5), mob(2).from(60).gap(3)});
+               mob(7).during(50, 60).gap(0.5), mob(1).from(60), mob(2).from(60).gap(3)});
 
     // Two pairs kept apart by a black block.
     list.normal("st3").count(60).rows(11).lines("c3 o2 o2 o2 c3").opens(10, {0, 4}, 3)
         .offers({kAll, kRed, kGreen, kYellow, kPurple})
         .field(2, {".  r  #  y  .",
-                   ".  r  p  y  ."})
+                   ".  r  .  y  .",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
+                   ".  .  p  .  ."})
         .mobs({mob(1).during(0, 45).gap(3), mob(3).during(10, 45), mob(4).from(25).gap(3.5), mob(9).from(45).gap(4)});
 
     // Two posts.
@@ -34,7 +37,7 @@ void addStandard1To25(LevelList& list) {
         .field(4, {".   b   .   r   .  ",
                    ".   b   .   r   .  ",
                    "5/6 .   .   .   5/6"})
-        .mobs({mob(1).during(0, 55), mob(3).during(10, 55).gap(2.5), mob(4).during(22, 55).gap(3),
+        .mobs({mob(1).during(0, 55), mob(3).during(10, 55), mob(4).during(22, 55).gap(3),
                mob(8).from(38).gap(2), mob(10).from(55).gap(5)});
 
     // A bench with restless tiles under it.
@@ -51,34 +54,39 @@ void addStandard1To25(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(3, {"p    .    Tg   .    p   ",
                    ".    g    .    g    .   ",
-                   "55/7 .    g    .    55/7",
-                   ".    .    50/7 .    .   "})
+                   "50/7 .    g    .    55/7",
+                   ".    .    55/7 .    .   "})
         .mobs({mob(1).during(0, 75).gap(3), mob(3).during(10, 60).gap(1.8), mob(4).during(22, 60), mob(5).from(40),
                mob(10).during(55, 70).gap(5), mob(12).from(72).gap(6)});
 
     // Grey is not on offer, so the two corners are a lucky dip.
     list.normal("st7").count(90).rows(12).lines("c2 c2 o3 o3 c2 c2").opens(5, {1, 4}, 2).opens(20, {0, 5}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
-        .field(3, {"e  r  .  .  r  e",
+        .field(2, {"e  .  .  .  .  e",
+                   ".  r  .  .  r  .",
                    ".  r  g  g  r  ."})
         .mobs({mob(1).during(0, 80), mob(4).during(12, 60).gap(3), mob(5).during(28, 50).gap(2.5),
                mob(6).during(50, 58).gap(0.8), mob(11).from(60).gap(5), mob(13).from(78).gap(7)});
 
-    // A yellow spider.
+    // A yellow spider on long legs.
     list.normal("st8").count(70).rows(12).lines("c4 c2 o3 c2 c4").opens(5, {1, 3}, 2).opens(2, {0, 4}, 4)
         .offers({kAll, kGrey, kYellow})
         .field(3, {".  Y  .  Y  .",
                    ".  y  #  y  .",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
                    "y  .  .  .  y"})
         .mobs({mob(1).during(0, 55).gap(4), mob(8).during(20, 55).gap(3), mob(1).from(55).gap(1)});
 
-    // Three seeds and little else.
+    // Three seeds in the ground, and little else.
     list.normal("st9").count(80).rows(11).lines("c2 o1 o2 o1 c2").opens(10, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(2, {".     r     .     g     .   ",
-                   ".     .     y     .     .   ",
+        .field(2, {".     .     .     .     .   ",
+                   ".     .     .     .     .   ",
                    "10/5  .     .     .     10/5",
-                   ".     20/10 .     20/10 .   "})
+                   ".     20/10 .     20/10 .   ",
+                   "r     .     y     .     g   "})
         .mobs({mob(1).gap(2.5), mob(4).during(10, 50).gap(2.5), mob(6).during(45, 55).gap(2), mob(10).during(45, 58).gap(5),
                mob(11).during(58, 70).gap(6), mob(14).from(70).gap(8)});
 
@@ -99,13 +107,13 @@ void addStandard1To25(LevelList& list) {
                    "r  .  .  .  .  y"})
         .mobs({mob(1).during(0, 45).gap(4), mob(2).during(10, 45), mob(3).from(25).gap(1.2), mob(10).from(45).gap(4)});
 
-    // Corner towers over a funnel of tiles.
+    // Corner towers over a funnel of tiles with a yellow pair caught in it.
     list.normal("st12").count(60).rows(12).lines("c2 c3 o2 o2 c3 c2").opens(4, {1, 4}, 3).opens(25, {0, 5}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(3, {"Tb    .     y     y     .     Tb   ",
+        .field(3, {"Tb    .     .     .     .     Tb   ",
                    ".     S     .     .     S     .    ",
                    "20/10 .     .     .     .     20/10",
-                   ".     25/5  .     .     25/5  .    ",
+                   ".     25/5  y     y     25/5  .    ",
                    ".     .     35/15 35/15 .     .    "})
         .mobs({mob(1).gap(3.5), mob(2).during(8, 40), mob(4).during(20, 45), mob(5).during(38, 45).gap(1),
                mob(9).from(46).gap(5)});
@@ -117,16 +125,17 @@ void addStandard1To25(LevelList& list) {
                    "r  S  .  .  S  b",
                    ".  .  g  g  .  ."})
         .mobs({mob(1).during(0, 40).gap(4), mob(2).during(10, 40), mob(14).during(40, 46).gap(0.5),
-               mob(4).during(46, 80), mob(5).during(55, 80).gap(2.2), mob(8).during(70, 90).gap(3), mob(1).from(80)});
+               mob(4).during(46, 80), mob(5).during(55, 80).gap(2), mob(8).during(70, 90).gap(3), mob(1).from(80)});
 
     // A blue arch: the only open line leads into it.
     list.normal("st14").count(120).rows(13).lines("c4 c2 c2 o2 c2 c2 c4")
         .opens(1, {2, 4}, 2).opens(3, {1, 5}, 2).opens(20, {0, 6}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(3, {"Tr   .    p    b    p    .    Tr",
-                   ".    r    b    .    b    r    . ",
                    ".    .    b    .    b    .    . ",
-                   ".    25/5 .    .    .    25/5 . "})
+                   ".    .    b    .    b    .    . ",
+                   ".    25/5 .    .    .    25/5 . ",
+                   ".    r    .    .    .    r    . "})
         .mobs({mob(2), mob(3).during(12, 80), mob(9).during(40, 55).gap(4), mob(7).during(60, 80).gap(4),
                mob(14).during(82, 95).gap(1.2), mob(15).from(105).gap(5)});
 
@@ -140,14 +149,19 @@ void addStandard1To25(LevelList& list) {
         .mobs({mob(1).during(0, 40).gap(5), mob(8).during(10, 50), mob(11).from(50).gap(2),
                mob(12).during(60, 65).gap(3), mob(14).from(65).gap(2)});
 
-    // Four corner stones.
+    // Four corner stones, two on the stop rows and two on the ground.
     list.normal("st16").count(80).rows(11).lines("o2 o4 o2 o4 o2").opens(15, {0, 4}, 2)
         .offers({kAll, kPurple, kBlue, kRed, kGreen})
-        .field(3, {"G  .  .  .  G",
+        .field(2, {"G  .  .  .  G",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
                    ".  .  .  .  .",
                    ".  #  .  #  ."})
         .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60),
-               mob(4).during(35, 65).gap(2), mob(5).during(55, 60).gap(0.5), mob(9).from(62).gap(3), mob(2).from(60)});
+               mob(4).during(35, 65).gap(2), mob(5).during(55, 60).gap(0.5), mob(9).from(62).gap(3),
+               mob(2).during(60, 72)});
 
     // A pair waits in each of the two open lines.
     list.normal("st17").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(8, {2, 3}, 3).opens(2, {1, 4}, 2)
@@ -166,7 +180,7 @@ void addStandard1To25(LevelList& list) {
                    ".    .    S    S    .    .   ",
                    ".    50/5 .    .    50/5 .   ",
                    "70/2 .    .    .    .    70/2"})
-        .mobs({mob(1).during(0, 85), mob(3).during(12, 80), mob(6).from(30).gap(4), mob(10).during(55, 80).gap(4.5),
+        .mobs({mob(1).during(0, 85), mob(3).during(12, 80), mob(6).from(30).gap(4), mob(10).during(55, 80).gap(4),
                mob(13).from(82).gap(6)});
 
     // A diamond, blue above red.
@@ -218,8 +232,8 @@ void addStandard1To25(LevelList& list) {
         .offers({kAll, kRed, kPurple, kYellow})
         .field(4, {"#    y    #    y    #   ",
                    "y    #    y    #    y   ",
-                   "30/5 .    .    .    30/5",
-                   ".    .    40/5 .    .   "})
+                   "30/5 .    .    .    40/5",
+                   ".    .    30/5 .    .   "})
         .mobs({mob(1).during(0, 60).gap(4), mob(3).during(12, 70).gap(2), mob(4).during(35, 82),
                mob(6).from(60).gap(3)});
 
@@ -229,7 +243,7 @@ void addStandard1To25(LevelList& list) {
         .field(3, {".  .  Te .  .",
                    "y  e  .  e  y",
                    "y  e  .  e  y"})
-        .mobs({mob(1).during(0, 55), mob(3).from(15), mob(9).from(55), mob(12).from(90)});
+        .mobs({mob(1).during(0, 55), mob(3).during(15, 75), mob(9).from(55), mob(12).from(90)});
 
     // A tower in a cradle.
     list.normal("st25").count(85).rows(13).lines("o2 o3 c3 o3 o2").opens(15, {2}, 3)

@@ -25,7 +25,7 @@ void addStandard26To50(LevelList& list) {
                    ".    .    #    S    S    .   ",
                    "18/6 .    .    .    .    18/6",
                    ".    24/6 .    .    24/6 .   "})
-        .mobs({mob(1).during(0, 50), mob(4).from(12), mob(6).during(30, 50).gap(1.8), mob(11).from(50)});
+        .mobs({mob(1).during(0, 50), mob(4).during(12, 58), mob(6).during(30, 50).gap(1.8), mob(11).from(50)});
 
     // A necklace between flickering walls.
     list.normal("st28").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
@@ -89,10 +89,10 @@ void addStandard26To50(LevelList& list) {
     list.normal("st34").count(70).rows(11).lines("c2 o2 o1 o3 c2").opens(10, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
         .field(3, {"R    y    .    .    R   ",
-                   ".    y    r    y    .   ",
-                   ".    .    r    y    .   ",
-                   "30/3 .    .    .    30/3",
-                   ".    .    30/2 .    .   "})
+                   ".    y    r    .    .   ",
+                   ".    .    r    .    .   ",
+                   "30/3 .    .    y    30/3",
+                   ".    .    30/2 y    .   "})
         .mobs({mob(1).during(0, 60).gap(3.5), mob(3).during(15, 55).gap(1), mob(8).from(35).gap(3),
                mob(13).from(58).gap(6)});
 
@@ -113,21 +113,24 @@ void addStandard26To50(LevelList& list) {
                    ".    .    .    .    .   ",
                    "55/4 .    55/4 .    55/4",
                    ".    55/4 .    55/4 .   "})
-        .mobs({mob(1), mob(3).during(10, 45), mob(10).during(28, 36).gap(4), mob(4).from(36),
+        .mobs({mob(1).during(0, 50), mob(3).during(10, 45), mob(10).during(28, 36).gap(4), mob(4).from(36),
                mob(12).from(52).gap(4)});
 
     // Two corners, each one block short of a square.
     list.normal("st37").count(90).rows(12).lines("c3 c2 o3 o3 c2 c3").opens(4, {1, 4}, 2).opens(25, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kPurple})
-        .field(4, {".  r  r  g  g  .",
-                   ".  r  .  .  g  ."})
+        .field(4, {"r  r  .  .  g  g",
+                   "r  .  .  .  .  g"})
         .mobs({mob(1).during(0, 80), mob(3).during(10, 60), mob(5).during(28, 60).gap(4), mob(6).from(45),
                mob(11).during(62, 78).gap(5), mob(13).from(78).gap(4.5)});
 
-    // Two blue ledges.
+    // Two blue ledges low down, and a green pair waiting in the middle.
     list.normal("st38").count(100).rows(11).lines("o4 o2 c4 c4 o2 o4").opens(8, {2, 3}, 3)
         .offers({kAll, kBlue, kGreen, kYellow})
-        .field(3, {".  g  .  .  g  .",
+        .field(3, {".  .  g  g  .  .",
+                   ".  .  .  .  .  .",
+                   ".  .  .  .  .  .",
+                   ".  .  .  .  .  .",
                    ".  .  .  .  .  .",
                    "b  b  .  .  b  b"})
         .mobs({mob(1).during(0, 75), mob(2).during(10, 75).gap(3.5), mob(8).from(40).gap(3), mob(9).from(75).gap(6)});
@@ -145,8 +148,9 @@ void addStandard26To50(LevelList& list) {
     // A tower between two yellow pairs, and two stampedes.
     list.normal("st40").count(110).rows(10).lines("o2 o4 c3 o4 o2").opens(5, {2}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
-        .field(3, {".  y  Tb y  .",
-                   ".  y  b  y  ."})
+        .field(2, {".  .  Tb .  .",
+                   ".  y  b  y  .",
+                   ".  y  .  y  ."})
         .mobs({mob(1).during(0, 105), mob(2).from(70), mob(14).during(62, 66).gap(0.5), mob(14).from(105).gap(0.5)});
 
     // A yellow roof that one block completes.
@@ -157,11 +161,13 @@ void addStandard26To50(LevelList& list) {
         .mobs({mob(1).during(0, 50).gap(3), mob(2).during(8, 45), mob(3).during(20, 60), mob(4).during(35, 55),
                mob(6).from(48).gap(2), mob(14).during(68, 76).gap(0.9)});
 
-    // A grey arch between purple posts.
+    // A grey arch on purple posts.
     list.normal("st42").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(2, {2, 3}, 3).opens(6, {1, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kPurple, kGrey})
-        .field(4, {"p  .  e  e  .  p",
-                   "p  e  .  .  e  p"})
+        .field(4, {".  .  e  e  .  .",
+                   ".  e  .  .  e  .",
+                   ".  p  .  .  p  .",
+                   ".  p  .  .  p  ."})
         .mobs({mob(1).during(0, 60).gap(3), mob(3).from(10), mob(9).during(38, 55).gap(4), mob(12).from(56).gap(5)});
 
     // A gate on a mound of tiles.
@@ -174,7 +180,7 @@ void addStandard26To50(LevelList& list) {
                    "60/15 .     .     .     .     60/15"})
         .mobs({mob(1).during(0, 40).gap(4), mob(2).during(10, 40), mob(3).during(25, 55),
                mob(4).during(40, 70).gap(2.5), mob(11).during(55, 62).gap(5), mob(1).during(62, 72).gap(1.1),
-               mob(2).from(72), mob(11).from(88).gap(4.5)});
+               mob(2).during(72, 95), mob(11).from(88).gap(4.5)});
 
     // Two chequered flags.
     list.normal("st44").count(75).rows(11).lines("c2 o2 c3 o2 c2").opens(1, {2}, 3).opens(20, {0, 4}, 2)
@@ -200,10 +206,10 @@ void addStandard26To50(LevelList& list) {
                mob(1).during(20, 50).gap(4.5), mob(3).during(35, 75), mob(5).during(75, 90).gap(6),
                mob(9).from(90).gap(3)});
 
-    // A tower on top of a stepped hill.
+    // A tower on top of a stepped hill that rises from the ground.
     list.normal("st46").count(100).rows(11).lines("o4 o3 o2 o3 o4").opens(20, {0, 5}, 4)
         .offers({kAll, kBlue, kRed, kGreen, kYellow})
-        .field(3, {".  .  Tr .  .",
+        .field(5, {".  .  Tr .  .",
                    ".  r  .  r  .",
                    "y  r  .  r  y",
                    "y  .  .  .  y"})
@@ -226,14 +232,14 @@ void addStandard26To50(LevelList& list) {
     list.normal("st48").count(110).rows(11).lines("c3 c2 c2 o2 o2 o3")
         .opens(15, {2}, 3).opens(25, {1}, 2).opens(35, {0}, 2)
         .offers({kAll, kBlue, kGreen, kYellow})
-        .field(2, {".    10/6 #    #    11/6 .",
-                   ".    #    .    .    #    .",
-                   ".    #    .    .    #    .",
-                   ".    #    .    .    #    .",
-                   ".    13/6 #    #    12/6 ."})
+        .field(2, {"10/6 #    #    11/6 .    .",
+                   "#    .    .    #    .    .",
+                   "#    .    .    #    .    .",
+                   "#    .    .    #    .    .",
+                   "13/6 #    #    12/6 .    ."})
         .mobs({mob(1).during(0, 40).gap(3), mob(2).during(10, 30), mob(3).during(25, 45),
                mob(1).during(45, 52).gap(0.4), mob(4).during(52, 75), mob(2).during(55, 75),
-               mob(3).during(75, 82).gap(0.8), mob(1).from(82), mob(2).from(82), mob(3).from(95).gap(2)});
+               mob(3).during(75, 82).gap(0.8), mob(1).from(82), mob(2).during(82, 100), mob(3).from(95).gap(2)});
 
     // The last letter of S O S.
     list.normal("st49").count(90).rows(11).lines("c3 o2 o2 o2 o2 c3").opens(30, {0, 5}, 3)
@@ -247,11 +253,14 @@ void addStandard26To50(LevelList& list) {
                mob(6).during(35, 55), mob(2).during(55, 70), mob(1).during(55, 70), mob(8).during(70, 75).gap(3),
                mob(8).during(75, 80).gap(2), mob(8).during(85, 90).gap(0.2)});
 
-    // A beetle with a tower on its back.
+    // A beetle with a tower on its back, its feet on the ground.
     list.normal("st50").count(115).rows(13).lines("o4 o2 c3 o2 o4").opens(25, {2}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kPurple})
         .field(3, {".  R  .  R  .",
                    ".  p  Tr p  .",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
+                   ".  .  .  .  .",
                    "r  .  .  .  r"})
         .mobs({mob(1).during(0, 55).gap(3.5), mob(2).during(10, 55), mob(3).during(28, 70), mob(4).during(48, 95),
                mob(14).during(70, 82).gap(1.2), mob(1).during(82, 105), mob(3).from(95).gap(2)});

@@ -108,7 +108,7 @@ void addStandard51To69(LevelList& list) {
                    "6/6  .    .    .    .    6/6",
                    ".    7/5  .    .    23/5 .  ",
                    ".    .    12/6 12/6 .    .  "})
-        .mobs({mob(1).during(0, 35).gap(3.5), mob(2).during(10, 45), mob(3).from(22), mob(4).during(35, 48).gap(2),
+        .mobs({mob(1).during(0, 35), mob(2).during(10, 45), mob(3).from(22), mob(4).during(35, 48).gap(2),
                mob(1).during(42, 50).gap(1.2), mob(15).from(52).gap(3.5)});
 
     // Corner towers that watch lines which open late.
@@ -159,7 +159,8 @@ void addStandard51To69(LevelList& list) {
                    ".  .  .  .  .",
                    ".  e  .  e  ."})
         .mobs({mob(1).during(0, 40).gap(3.5), mob(2).during(10, 45), mob(3).during(25, 60),
-               mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1), mob(2).from(58), mob(13).from(68).gap(6)});
+               mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1), mob(10).from(58).gap(2.5),
+               mob(13).from(68).gap(6)});
 
     // A dam across the closed lines.
     list.normal("st67").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(2, {2, 3}, 3).opens(5, {1, 4}, 2)
@@ -190,7 +191,7 @@ void addStandard51To69(LevelList& list) {
                    "y  .  .  .  y",
                    ".  y  .  y  .",
                    ".  .  Ty .  ."})
-        .mobs({mob(1).during(0, 40).gap(4), mob(2).from(10), mob(3).during(25, 55).gap(2.5), mob(4).during(42, 65),
+        .mobs({mob(1).during(0, 40).gap(4), mob(2).during(10, 60), mob(3).during(25, 55).gap(2.5), mob(4).during(42, 65),
                mob(3).from(55).gap(2)});
 }
 

@@ -26,7 +26,7 @@ void addStandard70To87(LevelList& list) {
                    "20/6 .    .    .    .    26/6",
                    ".    20/6 .    .    26/6 .   ",
                    ".    .    20/6 26/6 .    .   "})
-        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 55).gap(2), mob(3).during(28, 62).gap(3),
+        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 55).gap(2), mob(3).during(28, 62).gap(2),
                mob(4).from(45)});
 
     // One kind of mob at a quickening beat.
@@ -180,7 +180,7 @@ void addStandard70To87(LevelList& list) {
                    ".  S  .  .  S  .",
                    ".  .  S  S  .  ."})
         .mobs({mob(1).during(0, 40), mob(2).during(10, 55), mob(4).during(30, 75), mob(8).during(50, 75),
-               mob(10).during(70, 80), mob(1).during(80, 110), mob(2).during(85, 110), mob(10).during(100, 110)});
+               mob(10).during(70, 80), mob(1).during(80, 110), mob(2).during(85, 110), mob(2).during(100, 110)});
 }
 
 }  // namespace qx::series
