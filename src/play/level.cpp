@@ -62,6 +62,11 @@ void Level::play(float deltaTime) {
 }
 
 void Level::stepSpawns() {
+    if (tutorial().holdsSpawns()) {
+        // The tick waits, so that it comes at once when the hold ends and the next keeps its interval after it.
+        spawner().nextSpawnTime = clock.tik;
+        return;
+    }
     if (spawner().enemiesCount > 0) {
         spawner().spawnMob();
         if (boss().isBoss && spawner().globalTurn % kTicksBetweenPathFlashes == 0) boss().ShowBossPath();

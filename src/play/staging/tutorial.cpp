@@ -35,6 +35,7 @@ constexpr int kPointerPanel = 0;
 constexpr int kFirstPointedSlot = 3;
 constexpr int kFirstSlotPanel = 6;
 constexpr int kMobAttacksPanel = 10;
+constexpr int kPraisePanel = 12;
 constexpr float kRefillDelay = 0.5f;
 
 struct Script {
@@ -71,7 +72,7 @@ struct DropStep {
 constexpr DropStep kDropSteps[]{
     {.phase = kFirstDrop, .hidesPanel = true, .locksQueue = true, .panel = 1, .panelDelay = 0.5f},
     {.phase = kSecondDrop},
-    {.phase = 3, .clearsQueue = true, .hidesPanel = true, .panel = 12},
+    {.phase = 3, .clearsQueue = true, .hidesPanel = true, .panel = kPraisePanel},
     {.phase = 5, .lines = {{{1, 4}, {3, 4}}}, .locksQueue = true, .panel = 4},
     {.phase = 6},
     {.phase = 7},
@@ -151,6 +152,11 @@ bool Tutorial::forcesWild() const {
     return between(tutorialPhase, kFirstWild, kLastWild);
 }
 
+bool Tutorial::holdsSpawns() const {
+    // The praise holds play while it is up, so a mob let in once it has been shown comes after it has been closed.
+    return between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_);
+}
+
 bool Tutorial::hurriesMobs() const {
     return tutorialPhase == kWatchTheMob;
 }
@@ -205,15 +211,18 @@ void Tutorial::onBallLaunched() {
     if (between(tutorialPhase, kFirstBall, kLastPlainBall)) ++tutorialPhase;
 }
 
-void Tutorial::hintAtBooster(InAppItems& booster, float delay) const {
+void Tutorial::hintAtBooster(InAppItems& booster, float delay) {
     if (booster.tutorialShowedTimes >= kMostHints || firstPhase(level_.plan().levelSetupId) != kNone) return;
     ++booster.tutorialShowedTimes;
     for (const BoosterHint& hint : kBoosterHints)
         if (hint.id == booster.id) showPanel(hint.panel, delay);
 }
 
-void Tutorial::showPanel(int panel, float delay) const {
-    tween::delayedCall(level_, delay, [this, panel] { level_.screens().ShowTutorialIngame(panel); });
+void Tutorial::showPanel(int panel, float delay) {
+    tween::delayedCall(level_, delay, [this, panel] {
+        level_.screens().ShowTutorialIngame(panel);
+        if (panel == kPraisePanel) praiseShown_ = true;
+    });
 }
 
 Vec2 Tutorial::slotOnScreen(int position) const {

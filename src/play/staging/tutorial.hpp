@@ -30,6 +30,9 @@ public:
     /// Which of the level's colours a slot must get, counted from 0.
     std::optional<int> forcedColor(int position) const;
     bool forcesWild() const;
+    /// No spawn tick comes: the first mob of the first lesson is the hurried one that the player watches, and it
+    /// comes once the praise of the strong block that it will meet has been read.
+    bool holdsSpawns() const;
     /// While the player only watches, mobs walk faster and strong blocks do not break.
     bool hurriesMobs() const;
     bool hardensStrongBlocks() const { return hurriesMobs(); }
@@ -43,13 +46,14 @@ public:
     void onBallLaunched();
 
     /// A booster will arrive in `delay` seconds. Outside the teaching levels it is explained, the first few times.
-    void hintAtBooster(InAppItems& booster, float delay) const;
+    void hintAtBooster(InAppItems& booster, float delay);
 
 private:
-    void showPanel(int panel, float delay) const;
+    void showPanel(int panel, float delay);
     Vec2 slotOnScreen(int position) const;
 
     Level& level_;
+    bool praiseShown_ = false;
 };
 
 }  // namespace qx

@@ -70,6 +70,34 @@ TEST_F(TutorialTest, TheFirstLevelTeachesDroppingAndStopsAMob) {
     EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "4444");
 }
 
+TEST_F(TutorialTest, TheFirstLevelWaitsForASlowBeginner) {
+    Level& level = game.startEntry("tutorial1");
+    drop(3, 2);
+    awaitAndClose(1);
+    drop(2, 2);
+    game.wait(60);
+    EXPECT_GT(level.clock.tik, 50) << "the clock runs";
+    EXPECT_EQ(level.spawner().globalTurn, 0);
+    EXPECT_EQ(level.blocks().blocksArray.size(), 2u);
+
+    drop(4, 2);
+    ASSERT_TRUE(game.waitUntil([&] { return level.gamePaused; }));
+    EXPECT_EQ(game.screens.panels.back(), 12);
+    EXPECT_EQ(level.spawner().globalTurn, 0) << "no mob comes before the praise";
+    ASSERT_EQ(level.blocks().blocksArray.size(), 1u);
+    EXPECT_EQ(level.blocks().blocksArray.front()->type, "strong");
+    game.wait(30);
+    game.screens.HideTutorialIngame();
+
+    // The hold kept the tick due, so the hurried mob comes at once, and the next only after its interval.
+    game.step();
+    EXPECT_EQ(level.spawner().globalTurn, 1);
+    EXPECT_GT(level.spawner().nextSpawnTime, level.clock.tik) << "the mobs that the hold kept back do not rush in";
+    awaitAndClose(10);
+    EXPECT_EQ(game.screens.panels, (std::vector{0, 1, 12, 10}));
+    EXPECT_EQ(level.blocks().blocksArray.size(), 1u);
+}
+
 TEST_F(TutorialTest, TheSecondLevelUsesOneSlotAndOneLineAtATime) {
     Level& level = game.startEntry("tutorial2");
     awaitAndClose(6);
