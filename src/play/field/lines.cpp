@@ -73,6 +73,13 @@ void Lines::activateLineWithDelay(int lineNo, int lineStop, bool openLine, float
     level_.routines().after(delayTime, [=, this] { activateLine(lineNo, lineStop, openLine, sweep); });
 }
 
+void Lines::refreshLater(int lineNo, float delayTime) {
+    level_.routines().after(delayTime, [=, this] {
+        if (const lineOptions line = level_.field().line(lineNo); line.opened)
+            activateLine(lineNo, line.stopAt, true, LineSweep::Fast);
+    });
+}
+
 void Lines::breach(int lineNo) {
     level_.stars().stars = StarProgress::kLost;
     level_.stars().updateHud();

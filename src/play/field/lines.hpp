@@ -30,6 +30,9 @@ public:
     /// As one of the level's routines.
     void activateLineWithDelay(int lineNo, int lineStop, bool openLine, float delayTime,
                                LineSweep sweep = LineSweep::Slow);
+    /// Shows an open line again, fast, after `delayTime` seconds (a routine), with its stop row as it stands then: a
+    /// spawn may move the stop row in between. A line closed by then is left as it is.
+    void refreshLater(int lineNo, float delayTime);
     /// A mob stands on the last row of this line: the stars are lost, the line burns and the level ends.
     void breach(int lineNo);
 

@@ -73,8 +73,7 @@ void moveAllUp(Level& level) {
     for (int column = 0; column < field.fieldNoLenX(); ++column) {
         const lineOptions line = field.line(column);
         if (!line.opened) continue;
-        const float delay = level.engine().random().real(0, kLatestRefresh);
-        level.lines().activateLineWithDelay(column, line.stopAt, true, delay, LineSweep::Fast);
+        level.lines().refreshLater(column, level.engine().random().real(0, kLatestRefresh));
         if (shift(level, column, shiftStartRow(field, column, line.stopAt), Ease::InBack))
             checkCombosAfter(level, kShiftTime);
     }

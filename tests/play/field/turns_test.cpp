@@ -46,6 +46,24 @@ TEST(MoveUp, ComesEverySeventhTurnInOpenLinesAndHurriesTheNextMob) {
     EXPECT_LT(distance(open.transform().position(), level.geometry().returnPosition(5, 0)), 1e-4);
 }
 
+TEST(MoveUp, RefreshesEachLineWithTheStopRowItHasWhenTheRefreshComes) {
+    // The first spawn moves every line's stop row while the move-up's refreshes are still due.
+    LevelSetupObject record = LevelFixture::plainRecord();
+    for (int line = 0; line < 5; ++line) record.openLinesOnTurn.push_back({.turn = 1, .line = line, .lineStopAt = 5});
+    LevelFixture game;
+    Level& level = game.startQuiet(record);
+    takeTurn(game, 7);
+    level.spawner().nextSpawnTime = level.clock.tik;
+    game.step();
+    ASSERT_EQ(level.spawner().globalTurn, 1);
+
+    game.wait(1);
+    for (int line = 0; line < 5; ++line) {
+        EXPECT_EQ(level.field().line(line).stopAt, 5) << "line " << line;
+        EXPECT_FLOAT_EQ(level.tiles().tileAt(4, line).sr->color.g, 0.75f) << "line " << line;
+    }
+}
+
 TEST(MoveUp, CrushesTheMobOnAFullLineAndMergesWhatLinesUp) {
     LevelFixture game;
     Level& level = game.startQuiet();
