@@ -63,8 +63,10 @@ void SoundManager::Pause(bool how) {
     } else if (currentMusicSource_ != kNoSource) {
         musicSources[otherMusicSource()]->stop();  // Its fade-out may have been cut short.
         const Handle<AudioSource> current = musicSources[currentMusicSource_];
-        if (!musicMuted_ && current->clip && !current->isPlaying()) current->play();
-        newSourceFadeRoutine_ = fadeSource(current, currentMusicMaxVolume_, kFadeTime);
+        // Music that was stopped stays stopped, so a result window keeps its quiet after an advert or a notice.
+        const bool stopped = currentMusic_.empty();
+        if (!musicMuted_ && !stopped && current->clip && !current->isPlaying()) current->play();
+        newSourceFadeRoutine_ = fadeSource(current, stopped ? 0 : currentMusicMaxVolume_, kFadeTime);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     /// An unknown id, and the music that is already playing, change nothing.
     void Play(std::string_view whatToPlay);
     void StopMusic();
-    /// True silences everything at once. False brings the effects back and fades the last music in, even a stopped one.
+    /// True silences everything at once. False brings the effects back and fades the music in, unless it was stopped.
     void Pause(bool how);
     /// Applies a sound option. Effects follow at once, the music at its next fade.
     void Unmute(std::string_view what);

@@ -90,6 +90,7 @@ void Level::end(std::string_view outcome) {
     engine().log(outcome);
     gameEnded = true;
     if (scenery().shopHotSpot) scenery().shopHotSpot->touchable = false;
+    screens_.levelEnded();
 }
 
 void Level::win() {

@@ -39,6 +39,8 @@ public:
     /// Closes the panel and releases the level.
     virtual void HideTutorialIngame() = 0;
 
+    /// The level is won or lost: from now on nothing may pause it.
+    virtual void levelEnded() = 0;
     virtual void showOverlay(LevelOverlay overlay) = 0;
     /// Opens the booster shop over the level.
     virtual void openShop() = 0;

@@ -216,16 +216,19 @@ void Ui::leaveBaseScreen() {
 
 void Ui::pause(bool how) {
     Level* level = stat == kLevel ? currentLevel() : nullptr;
+    // A level that is won or lost waits for its result, or stands under it: it is paused no more.
+    const bool ended = level && level->gameEnded;
+    if (how && ended) return;
     if (how) {
         HidePopup();
         if (stat == kLevel) engine().time().scale = 0;
         if (level) level->untouchBlocksInQueue();
     } else {
-        if (level) level->dotouchBlocksInQueue();
+        if (level && !ended) level->dotouchBlocksInQueue();
         engine().time().scale = 1;
     }
     pauseWindow->setActive(how);
-    pauseBt->setActive(!how && stat != kMainMenu);
+    pauseBt->setActive(!how && stat != kMainMenu && !ended);
     game().soundManager->Pause(how);
     game().PlaySound(sound_id::kClick);
 }

@@ -55,6 +55,7 @@ public:
     void ChangeStatBlank();
     /// Closes the overlay on top, or else steps back: level, map, main menu, out of the game.
     void ChangeStatBack();
+    /// Freezes or resumes a running level, with the pause window. A level that has ended cannot be paused.
     void pause(bool how);
 
     // Lives and gold (ui_counters.cpp).
@@ -100,6 +101,7 @@ public:
     void ShowTutorialIngame(int no, Vec2 coords) override;
     void SetTutorialIngame(int no, Vec2 coords) override;
     void HideTutorialIngame() override;
+    void levelEnded() override;
     void showOverlay(LevelOverlay overlay) override;
     void openShop() override;
 

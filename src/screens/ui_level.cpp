@@ -76,6 +76,10 @@ void Ui::HideTutorialIngame() {
     if (Level* level = currentLevel()) level->release();
 }
 
+void Ui::levelEnded() {
+    pauseBt->setActive(false);
+}
+
 void Ui::showOverlay(LevelOverlay overlay) {
     ChangeStat(stateOf(overlay), false);
 }

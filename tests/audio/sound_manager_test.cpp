@@ -122,9 +122,13 @@ TEST_F(Sound, ACrossFadeThatIsCutShortLeavesNoEarlierMusicPlaying) {
     wait(1);
     EXPECT_EQ(music(), levels(-1, -1));
 
-    manager->Pause(false);  // As after an advert: the stopped music comes back.
+    manager->Pause(true);
+    manager->Pause(false);  // As after an advert over a result: stopped music stays stopped,
     wait(1);
-    EXPECT_EQ(music(), levels(-1, 80));
+    EXPECT_EQ(music(), levels(-1, -1));
+    manager->Play("menu");  // until music is asked for again.
+    wait(1);
+    EXPECT_EQ(music(), levels(80, -1));
 }
 
 TEST_F(Sound, TheOptionReachesEffectsAtOnceAndMusicAtItsNextFade) {

@@ -39,6 +39,7 @@ public:
     void ShowTutorialIngame(int no, Vec2) override { ShowTutorialIngame(no); }
     void SetTutorialIngame(int, Vec2) override {}
     void HideTutorialIngame() override;
+    void levelEnded() override {}
     void showOverlay(LevelOverlay overlay) override { overlays.push_back(overlay); }
     void openShop() override { ++shopOpenings; }
 };
