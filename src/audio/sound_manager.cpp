@@ -24,13 +24,14 @@ auto* findByName(auto& entries, std::string_view name) {
 
 void SoundManager::onCreate() {
     for (const AudioClips& sound : allSounds)
-        if (sound.filterManySounds) recentlyPlayedAudioClips_.push_back({.name = sound.name});
+        if (sound.filterManySounds)
+            recentlyPlayedAudioClips_.push_back({.name = sound.name, .unscaled = sound.isInterface});
     effectsSourceVolume_ = effectsSource->volume;
 }
 
 void SoundManager::onFrame(float deltaTime) {
     for (RecentlyPlayedAudioClips& timer : recentlyPlayedAudioClips_)
-        if (timer.time > 0) timer.time -= deltaTime;
+        if (timer.time > 0) timer.time -= timer.unscaled ? Engine::kStep : deltaTime;
 }
 
 void SoundManager::Play(std::string_view whatToPlay) {

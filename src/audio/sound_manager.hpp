@@ -16,10 +16,12 @@ struct AudioClips {
     bool isMusic = false;
     float Volume = 1;
     bool filterManySounds = false;  ///< The effect sounds at most five times a second.
+    /// A sound of the buttons and windows, whose filter counts real time: a pause must not hold its next click.
+    bool isInterface = false;
 };
 
 /// Plays every sound by its id: effects on one source, music on two that take turns so that it can cross-fade.
-/// Fades and the repeat filter run on scaled time.
+/// Fades and the repeat filter run on scaled time, except the filter of the interface's sounds.
 class SoundManager final : public Component {
 public:
     std::vector<AudioClips> allSounds;
@@ -45,6 +47,7 @@ private:
     struct RecentlyPlayedAudioClips {
         std::string name;
         float time = 0;  ///< For which the effect stays blocked.
+        bool unscaled = false;
     };
     static constexpr int kNoSource = -1;
 

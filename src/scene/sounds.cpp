@@ -8,7 +8,8 @@ namespace {
 
 using namespace sound_id;
 
-enum class Kind { Music, Effect, Filtered };
+/// A filtered button sound counts real time, so that the click that opens a pause does not hold the one that closes it.
+enum class Kind { Music, Effect, Filtered, FilteredButton };
 
 /// The clips are all baked equally loud, so the volumes here are the mix.
 struct Sound {
@@ -57,7 +58,7 @@ constexpr Sound kSounds[] = {
     {booster_id::kSuperTower, 0.8f},
     {booster_id::kKillAll, 0.95f},
 
-    {kClick, 0.55f, 2, Kind::Filtered},
+    {kClick, 0.55f, 2, Kind::FilteredButton},
     {kQuestion, 0.6f},
     {kWin, 0.8f},
     {kWinBonus, 0.8f},
@@ -91,7 +92,8 @@ AudioClips entry(Mixer& mixer, const std::string& name, const Sound& sound, Kind
     AudioClips made{.name = name,
                     .isMusic = kind == Kind::Music,
                     .Volume = sound.volume,
-                    .filterManySounds = kind == Kind::Filtered};
+                    .filterManySounds = kind == Kind::Filtered || kind == Kind::FilteredButton,
+                    .isInterface = kind == Kind::FilteredButton};
     for (int number = 1; number <= sound.variants; ++number)
         made.audioClips.push_back(mixer.clip(sound.variants == 1 ? name : name + "." + std::to_string(number)));
     return made;

@@ -22,6 +22,7 @@ protected:
                 {.audioClips = {mixer.clip("menu")}, .name = "menu", .isMusic = true, .Volume = 0.8f},
                 {.audioClips = {mixer.clip("level")}, .name = "level", .isMusic = true, .Volume = 0.6f},
                 {.audioClips = {mixer.clip("hit")}, .name = "hit", .filterManySounds = true},
+                {.audioClips = {mixer.clip("click")}, .name = "click", .filterManySounds = true, .isInterface = true},
                 {.audioClips = {mixer.clip("pop-1"), mixer.clip("pop-2")}, .name = "pop"},
             };
             manager->effectsSource = object.add<AudioSource>();
@@ -48,20 +49,19 @@ protected:
     std::vector<std::string> started;
 };
 
-TEST_F(Sound, AFilteredEffectWaitsAFifthOfAScaledSecond) {
-    manager->Play("hit");
+TEST_F(Sound, FilteredEffectsWaitAFifthOfAScaledSecondAndButtonSoundsAFifthOfARealOne) {
+    for (const char* sound : {"hit", "click"}) manager->Play(sound);
     wait(0.15);
-    manager->Play("hit");
-    manager->Play("unknown");
+    for (const char* sound : {"hit", "click", "unknown"}) manager->Play(sound);
     engine().time().scale = 0;
     wait(1);
-    manager->Play("hit");
-    EXPECT_THAT(started, ElementsAre("hit"));
+    for (const char* sound : {"hit", "click"}) manager->Play(sound);
+    EXPECT_THAT(started, ElementsAre("hit", "click", "click"));
 
     engine().time().scale = 1;
     wait(0.1);
     manager->Play("hit");
-    EXPECT_THAT(started, ElementsAre("hit", "hit"));
+    EXPECT_THAT(started, ElementsAre("hit", "click", "click", "hit"));
 }
 
 TEST_F(Sound, VariantsVaryWithoutTouchingThePlaysRandomNumbers) {

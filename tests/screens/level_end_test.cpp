@@ -96,5 +96,18 @@ TEST(LevelEnd, AResultStaysQuietAndUnpausableUntilPlayGoesOn) {
     }
 }
 
+TEST(LevelEnd, ClosingThePauseClicksThoughTimeStoodStill) {
+    GameOnCover app;
+    app.startLevel(kPlainLevel);
+    app.wait(3);
+    app.press("pause:true");
+    ASSERT_EQ(app.engine().time().scale, 0);
+    app.wait(1);
+    const int clicks = app.timesHeard("click");
+    app.tap("OnCloseClick");
+    EXPECT_EQ(app.timesHeard("click"), clicks + 1);
+    EXPECT_EQ(app.engine().time().scale, 1);
+}
+
 }  // namespace
 }  // namespace qx
