@@ -13,6 +13,8 @@ namespace {
 
 /// Above every block that waits in the queue.
 constexpr int kDraggedOrder = 200;
+/// A refused block glides back to its slot, long enough to be seen and short enough not to keep the player waiting.
+constexpr float kGlideHomeTime = 0.25f;
 
 void show(const Handle<Object>& part, bool shown) {
     if (part) part->setActive(shown);
@@ -115,6 +117,8 @@ void Block::OnInput(TouchPhase whatInput, Vec2 coords) {
     const Vec2 mousepos = engine().camera().screenToWorld(coords);
     switch (whatInput) {
         case TouchPhase::Began:
+            // Caught on its way home, it stays in the finger.
+            glideHome_.kill();
             show(effectTrail, true);
             animate(actor_animation::kLift);
             offSet_ = transform().position() - mousepos;
@@ -134,9 +138,11 @@ void Block::OnInput(TouchPhase whatInput, Vec2 coords) {
 }
 
 void Block::returnToStartPosition() {
-    transform().setPosition(nowPosition);
     animate(actor_animation::kStay);
-    object().sortingGroup()->sorting.order = 0;
+    // Above the queue until it is back in its slot.
+    glideHome_ = tween::move(transform(), nowPosition, kGlideHomeTime).ease(Ease::OutCubic).onComplete([this] {
+        object().sortingGroup()->sorting.order = 0;
+    });
 }
 
 }  // namespace qx

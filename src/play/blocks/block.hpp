@@ -95,6 +95,7 @@ public:
 
     /// The finger on a queue block: picks it up, drags it and drops it. `coords` is in screen pixels.
     void OnInput(TouchPhase whatInput, Vec2 coords);
+    /// Glides back to its queue slot: the drop was refused.
     void returnToStartPosition();
 
     void onCreate() override;
@@ -112,6 +113,7 @@ private:
     float shakeSide_ = 0;
     Tween shakingTween_;
     Tween move_;
+    Tween glideHome_;
 
     /// From the finger to the block.
     Vec2 offSet_{0};

@@ -99,15 +99,31 @@ TEST(Queue, ABlockGoesBackWhenItsDropComesToNothing) {
     game.put(8, 1, "black");
     game.put(9, 1, "black");
     const FieldGeometry& geometry = level.geometry();
+    const Vec2 slot = geometry.slotPosition(2);
     // A closed line, a full one, outside the field, and not high enough.
     for (const Vec2 cell : {Vec2(0, 6), Vec2(1, 6), Vec2(5, 6), Vec2(3, 10.1f)}) {
         game.drag(slotOnScreen(game, 2), onScreen(game, geometry.returnPosition(cell.y, cell.x)), 0.1);
         ASSERT_NE(level.queue().blockIn(2), nullptr) << cell.x;
-        EXPECT_EQ(level.queue().blockIn(2)->transform().position(), geometry.slotPosition(2));
+        const Transform& block = level.queue().blockIn(2)->transform();
+        // It glides home, so that the refusal is seen.
+        const float released = distance(block.position(), slot);
+        game.wait(0.1);
+        const float gliding = distance(block.position(), slot);
+        EXPECT_GT(gliding, 0) << cell.x;
+        EXPECT_LT(gliding, released / 2) << cell.x;
+        game.wait(0.2);
+        EXPECT_EQ(block.position(), slot) << cell.x;
     }
     level.hold();
     game.drag(slotOnScreen(game, 2), onScreen(game, geometry.returnPosition(6, 3)), 0.1);
     EXPECT_EQ(level.blocks().blocksArray.size(), 2u);
+
+    // Caught on its way home, it can be dropped at once.
+    level.release();
+    game.drag(slotOnScreen(game, 2), onScreen(game, geometry.returnPosition(6, 0)), 0.1);
+    game.wait(0.1);
+    ASSERT_TRUE(dropBlock(game, 2, 3));
+    EXPECT_EQ(level.blocks().blocksArray.size(), 3u);
 }
 
 TEST(Queue, ADragLightsItsColumnUpToTheFirstBlock) {
