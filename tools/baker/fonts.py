@@ -1,4 +1,4 @@
-"""Makes one page of distance fields for the glyphs that the texts use, in three faces."""
+"""Makes one page of distance fields for the glyphs that the texts use, in four faces."""
 import string
 from pathlib import Path
 from xml.etree import ElementTree
@@ -11,10 +11,14 @@ from cache import cached, in_parallel
 
 FOLDER = Path("/usr/share/fonts/truetype")
 FIRST_IDEOGRAPH = 0x2E80
-# Name, file, pixels an em, ems by which the strokes are thickened, and which characters it supplies.
+CYRILLIC = range(0x400, 0x530)
+# Name, file, pixels an em, ems by which the strokes are thickened, and which characters it supplies. Comfortaa's
+# Cyrillic is drawn as handwriting (its т is an m), so Russian comes from a face whose letters are upright.
 FACES = [
     ("basic", FOLDER / "quicksand/Quicksand-Bold.ttf", 64, 0.016, lambda code: code < FIRST_IDEOGRAPH),
-    ("alphabetic", FOLDER / "comfortaa/Comfortaa-Bold.ttf", 64, 0.024, lambda code: code < FIRST_IDEOGRAPH),
+    ("alphabetic", FOLDER / "comfortaa/Comfortaa-Bold.ttf", 64, 0.024,
+     lambda code: code < FIRST_IDEOGRAPH and code not in CYRILLIC),
+    ("cyrillic", FOLDER / "nanum/NanumSquareRoundB.ttf", 64, 0.02, lambda code: code in CYRILLIC),
     ("chinese", FOLDER / "wqy/wqy-microhei.ttc", 48, 0.014, lambda code: code >= FIRST_IDEOGRAPH),
 ]
 # The field runs from 0, this many ems outside the edge, to 255 as far inside. The game's text.cpp agrees.

@@ -5,7 +5,7 @@ BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold
     libglm-dev nlohmann-json3-dev librapidxml-dev libstb-dev
     python3 python3-numpy python3-pil python3-fonttools librsvg2-bin
-    fonts-quicksand fonts-comfortaa fonts-wqy-microhei
+    fonts-quicksand fonts-comfortaa fonts-nanum fonts-wqy-microhei
     abcmidi fluidsynth musescore-general-soundfont-small sox
 )
 DESKTOP_PACKAGES=(libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libgtest-dev libgmock-dev libbenchmark-dev)

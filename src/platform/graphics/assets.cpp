@@ -11,7 +11,8 @@
 namespace qx {
 namespace {
 
-constexpr std::array<std::string_view, 3> kFontNames{"basic", "alphabetic", "chinese"};
+/// In the order in which a glyph that one lacks is looked for in the next.
+constexpr std::array<std::string_view, 4> kFontNames{"basic", "alphabetic", "cyrillic", "chinese"};
 
 /// The words of the index, which the baker writes.
 class Words {

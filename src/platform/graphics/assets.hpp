@@ -42,7 +42,8 @@ public:
     /// Opaque white all over, for flat colour and gradients.
     Sprite white() const;
 
-    /// "basic" (English and numbers), "alphabetic" or "chinese". Throws AssetError for any other name.
+    /// "basic" (English and numbers), "alphabetic", "cyrillic" (only its letters) or "chinese".
+    /// Throws AssetError for any other name.
     const Font* font(std::string_view name) const;
 
     std::span<const Page> pages() const;
