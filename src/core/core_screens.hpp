@@ -15,6 +15,8 @@ public:
     /// One step of the life timer, which also refreshes the lives label.
     virtual void ProcessTime() = 0;
     virtual void EnablePlayButton() = 0;
+    /// Until the next `EnablePlayButton`, as at the start.
+    virtual void DisablePlayButton() = 0;
     /// `question` is a text id, or a sentence to show as it is.
     virtual void ShowYesNo(std::string_view question) = 0;
     /// Shows or hides the cover's `loginBtn`.

@@ -116,6 +116,7 @@ public:
     // The cover, dialogs and tooltips (ui_dialogs.cpp).
 
     void EnablePlayButton() override;
+    void DisablePlayButton() override;
     void showLoginButton(bool shown) override;
     void ChangeLanguage(std::string_view toWhat);
     void ShowAbout(bool show);

@@ -28,6 +28,10 @@ void Ui::EnablePlayButton() {
     cover.SetLangButton();
 }
 
+void Ui::DisablePlayButton() {
+    mainMenuWindow->get<Cover>()->DisablePlayButton();
+}
+
 void Ui::showLoginButton(bool shown) {
     mainMenuWindow->get<Cover>()->loginBtn->setActive(shown);
 }

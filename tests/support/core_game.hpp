@@ -63,6 +63,7 @@ private:
     void StartDoTime() override { screenCalls.emplace_back("StartDoTime"); }
     void ProcessTime() override { screenCalls.emplace_back("ProcessTime"); }
     void EnablePlayButton() override { screenCalls.emplace_back("EnablePlayButton"); }
+    void DisablePlayButton() override { screenCalls.emplace_back("DisablePlayButton"); }
     void ShowYesNo(std::string_view question) override { screenCalls.emplace_back(question); }
     void showLoginButton(bool shown) override { screenCalls.emplace_back(shown ? "show login" : "hide login"); }
     void initBonusWindow(std::span<const InAppItems> items) override { bonusWindow.assign(items.begin(), items.end()); }

@@ -65,6 +65,11 @@ void Progress::addExperience(int amount) {
     }
 }
 
+int Progress::completedLevels() const {
+    return static_cast<int>(std::count_if(levelsArraySave.begin(), levelsArraySave.end(),
+                                          [](const LevelStat& entry) { return entry.completed; }));
+}
+
 int Progress::returnLevelOrderNumber(int idNo) const {
     if (idNo < 0 || idNo >= std::ssize(levelsArraySave)) return 0;
     const auto first = levelsArraySave.begin();

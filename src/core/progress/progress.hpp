@@ -27,6 +27,9 @@ struct Progress {
     /// Adds experience, and sets aside the gold of every level that it reaches or passes. Does not save.
     void addExperience(int amount);
 
+    /// How many entries of the level table have been won.
+    int completedLevels() const;
+
     /// The number shown for an index of the level table; bosses are not counted. 0 outside the table.
     int returnLevelOrderNumber(int idNo) const;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "audio/sound_manager.hpp"
 #include "core/root_access.hpp"
@@ -32,6 +33,10 @@ void enablePlayButton() {
     if (CoreScreens* screens = game().screens) screens->EnablePlayButton();
 }
 
+void disablePlayButton() {
+    if (CoreScreens* screens = game().screens) screens->DisablePlayButton();
+}
+
 void showLoginButton(bool shown) {
     if (CoreScreens* screens = game().screens) screens->showLoginButton(shown);
 }
@@ -55,7 +60,7 @@ void CloudSave::ProcessAuthentication(SignInStatus status) {
     const bool signedIn = status == SignInStatus::Success;
     showLoginButton(!signedIn);
     if (signedIn)
-        TryCloudSave();
+        TryCloudSave(Read::AtStart);
     else
         enablePlayButton();
 }
@@ -67,22 +72,30 @@ void CloudSave::TryLogin() {
 void CloudSave::ProcessAuthenticationManually(SignInStatus status) {
     if (status == SignInStatus::Success) {
         showLoginButton(false);
-        // On a new device, the next save would otherwise put a new game in place of the player's progress.
-        if (!SaveSystem::hasSaved()) TryCloudSave();
+        // A new installation is played signed out, so the player's progress may well be in the copy alone.
+        if (reading_ != Read::None) return;
+        disablePlayButton();
+        TryCloudSave(Read::AtSignIn);
     } else if (CoreScreens* screens = game().screens) {
         screens->ShowYesNo(std::string("Login failed. (").append(nameOf(status)).append(")"));
     }
 }
 
-void CloudSave::TryCloudSave() {
+void CloudSave::TryCloudSave(Read read) {
+    reading_ = read;
     service_.open(kName, callback(&CloudSave::OnSavedGameOpened));
 }
 
+void CloudSave::endRead() {
+    reading_ = Read::None;
+    enablePlayButton();
+}
+
 void CloudSave::OnSavedGameOpened(SavedGameStatus status, const SavedGame& game) {
-    if (status != SavedGameStatus::Success) return enablePlayButton();
+    if (status != SavedGameStatus::Success) return endRead();
     owner_.engine().log("game.TotalTimePlayed=" + timeSpanText(game.playedTime));
     owner_.engine().log("game.Description=" + game.description);
-    if (game.description.empty()) return enablePlayButton();
+    if (game.description.empty()) return endRead();
     LoadGameData(game);
 }
 
@@ -91,21 +104,29 @@ void CloudSave::LoadGameData(const SavedGame& game) {
 }
 
 void CloudSave::OnSavedGameDataRead(SavedGameStatus status, std::string_view data) {
-    if (status == SavedGameStatus::Success) apply(data);
-    enablePlayButton();
+    // The read has ended before the merge, which may save and so commit.
+    const Read read = std::exchange(reading_, Read::None);
+    if (status == SavedGameStatus::Success) apply(data, read);
+    endRead();
 }
 
-void CloudSave::apply(std::string_view data) {
+void CloudSave::apply(std::string_view data, Read read) {
     if (data.empty()) return owner_.engine().log("No data saved to the cloud yet...");
     const std::string optionBefore = owner_.soundOptions;
-    if (const std::optional<SaveSystemData> record = SaveSystemData::fromBytes(data)) SaveSystem::LoadGameData(*record);
+    if (const std::optional<SaveSystemData> record = SaveSystemData::fromBytes(data)) {
+        if (read == Read::AtSignIn)
+            SaveSystem::LoadGameDataAtSignIn(*record);
+        else
+            SaveSystem::LoadGameData(*record);
+    }
     // Or the sound toggles would show one thing while the player hears another.
     if (owner_.soundOptions != optionBefore) game().soundManager->Unmute(owner_.soundOptions);
 }
 
 void CloudSave::SaveGame(std::string savedData) {
     try {
-        if (!service_.isSignedIn()) return;
+        // A commit before the read could put the running game in the place of the one that the read would choose.
+        if (!service_.isSignedIn() || reading_ != Read::None) return;
         service_.open(kName, [this, alive = Handle(owner_), savedData = std::move(savedData)](
                                  SavedGameStatus status, const SavedGame& game) mutable {
             if (alive && status == SavedGameStatus::Success) commit(game, std::move(savedData));

@@ -19,18 +19,23 @@ public:
 
     /// Signs in silently and reads the copy. However that ends, it ends by enabling the play button.
     void start();
+    /// A sign-in that succeeds reads the copy too, and the play button waits for it as it does at the start.
     void TryLogin();
-    /// Commits the bytes of a save, if the player is signed in.
+    /// Commits the bytes of a save, if the player is signed in and no read of the copy is under way.
     void SaveGame(std::string savedData);
 
 private:
+    /// Which rule decides between the copy and the running game.
+    enum class Read { None, AtStart, AtSignIn };
+
     void ProcessAuthentication(SignInStatus status);
     void ProcessAuthenticationManually(SignInStatus status);
-    void TryCloudSave();
+    void TryCloudSave(Read read);
+    void endRead();
     void OnSavedGameOpened(SavedGameStatus status, const SavedGame& game);
     void LoadGameData(const SavedGame& game);
     void OnSavedGameDataRead(SavedGameStatus status, std::string_view data);
-    void apply(std::string_view data);
+    void apply(std::string_view data, Read read);
     void commit(SavedGame game, std::string savedData);
     /// A commit that fails is made good by the next save.
     void OnSavedGameWritten(SavedGameStatus /*status*/, const SavedGame& /*game*/) {}
@@ -41,6 +46,7 @@ private:
 
     LevelManager& owner_;
     GamesService& service_;
+    Read reading_ = Read::None;
 };
 
 }  // namespace qx

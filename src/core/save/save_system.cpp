@@ -1,5 +1,7 @@
 #include "core/save/save_system.hpp"
 
+#include <utility>
+
 #include "core/progress/lives_refill.hpp"
 #include "core/root_access.hpp"
 #include "core/save/save_system_data.hpp"
@@ -19,16 +21,11 @@ Engine& engine() {
 void SaveSystem::SaveGame() {
     LevelManager& manager = progress();
     if (!manager.saves_.doSaves) return;
-    manager.saves_.hasSaved = true;
     manager.savedTime = LocalTime();
 
     std::string bytes = SaveSystemData(manager).toBytes();
     if (!engine().storage().write(savePath, bytes)) engine().log("Error writing the save file");
     if (manager.publishingVersion == publishing_version::kGooglePlay) manager.cloud_.SaveGame(std::move(bytes));
-}
-
-bool SaveSystem::hasSaved() {
-    return progress().saves_.hasSaved;
 }
 
 bool SaveSystem::LoadGame() {
@@ -38,19 +35,38 @@ bool SaveSystem::LoadGame() {
 }
 
 bool SaveSystem::LoadGameData(const SaveSystemData& data) {
-    LevelManager& manager = progress();
-    Progress& running = manager;
-    // Into a copy first: an unreadable record has no say in which save is the newer.
-    Progress restored = running;
-    if (!data.RestoreSave(restored, manager.levelsSetup)) return false;
+    const std::optional<Progress> restored = restore(data);
+    return restored && merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime);
+}
 
+bool SaveSystem::LoadGameDataAtSignIn(const SaveSystemData& data) {
+    const std::optional<Progress> restored = restore(data);
+    if (!restored) return false;
+    const auto headway = [](const Progress& game) { return std::pair(game.completedLevels(), game.exp); };
+    const Progress& running = progress();
+    const bool applied = headway(*restored) == headway(running)
+                             ? merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime)
+                             : merge(*restored, headway(*restored) > headway(running));
+    if (applied) SaveGame();
+    return applied;
+}
+
+std::optional<Progress> SaveSystem::restore(const SaveSystemData& data) {
+    // Into a copy first: an unreadable record has no say in which save wins.
+    Progress restored = progress();
+    if (!data.RestoreSave(restored, progress().levelsSetup)) return std::nullopt;
     engine().log("data.savedTime=" + doubleText(restored.savedTime));
-    if (manager.saves_.lastSaveTime > restored.savedTime) {
+    return restored;
+}
+
+bool SaveSystem::merge(const Progress& restored, bool restoredWins) {
+    LevelManager& manager = progress();
+    if (!restoredWins) {
         SaveGame();
         return false;
     }
     manager.saves_.lastSaveTime = restored.savedTime;
-    running = restored;
+    static_cast<Progress&>(manager) = restored;
     RestoreTimeSave();
     return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace qx {
 
+struct Progress;
 struct SaveSystemData;
 
 /// Keeps the progress of `GameManager::inst` between runs.
@@ -19,7 +21,6 @@ public:
     /// What it remembers during a run. The level manager holds it, so that it ends with the game.
     struct State {
         bool doSaves = true;
-        bool hasSaved = false;
         /// The save time of the record applied last. Saving never changes it.
         double lastSaveTime = std::numeric_limits<double>::lowest();
     };
@@ -27,14 +28,16 @@ public:
     /// Writes the whole progress to the file at once and hands the same bytes to the cloud. When the write fails, the
     /// old file stays and play goes on.
     static void SaveGame();
-    /// Whether this run has saved yet.
-    static bool hasSaved();
 
     /// Whether the file was applied. One that is missing or unreadable changes nothing.
     static bool LoadGame();
     /// Applies a readable record and refills the lives, unless the record applied before it was saved later: then the
     /// running state is saved instead. Returns whether it was applied.
     static bool LoadGameData(const SaveSystemData& data);
+    /// At a sign-in on a device that was played signed out, the game further along wins: the one with more levels
+    /// completed, then the one with more experience, and between equals the rule of `LoadGameData`. The winner is saved
+    /// at once, so that the file and the copy agree. Returns whether the record was applied.
+    static bool LoadGameDataAtSignIn(const SaveSystemData& data);
 
     /// Grants the lives earned while the game was closed or in the background. Does not save.
     static void RestoreTimeSave();
@@ -42,6 +45,12 @@ public:
     /// Seconds from 1900-01-01 00:00 to now on the local clock.
     static double LocalTime();
     static std::string EncryptDecrypt(std::string szPlainText);
+
+private:
+    /// The record applied to a copy of the running progress; nothing if it cannot be read.
+    static std::optional<Progress> restore(const SaveSystemData& data);
+    /// Applies the record and refills the lives, or else saves the running state so that it reaches the copy too.
+    static bool merge(const Progress& restored, bool restoredWins);
 };
 
 }  // namespace qx

@@ -16,6 +16,8 @@ public:
 
     void ShowLoading();
     void EnablePlayButton();
+    /// While the save that the player goes on with is being settled again: the indicator shows if it takes long.
+    void DisablePlayButton();
     /// Both language buttons are always offered, so there is nothing to set.
     void SetLangButton() {}
 

@@ -145,28 +145,60 @@ TEST_F(Saving, ACommitCarriesTheFilesBytesAndItsTime) {
     EXPECT_EQ(cloud.commits, 1);
 }
 
-TEST_F(Saving, SigningInOnANewDeviceFetchesTheProgressUnlessThisRunHasSaved) {
-    start();
-    progress().TryLogin();
-    step(10);
-    progress().gold = 500;
-    progress().soundOptions = "none";
-    SaveSystem::SaveGame();
-    step(10);
+TEST_F(Saving, ASignInAfterPlayingSignedOutKeepsTheGameFurtherAlong) {
     const std::string cloudFile = "cloud/games/quillexcloudgamesave";
-    const std::string copy = storage().read(cloudFile).value();
-
-    for (const bool savedFirst : {false, true}) {
-        restartEngine();
-        const auto oldDevice = std::exchange(options.storage, std::make_shared<MemoryStorage>());
-        ASSERT_TRUE(storage().write(cloudFile, copy));
+    const auto reach = [](int completed, int exp) {
+        for (int i = 0; i < completed; ++i) progress().levelsArraySave[i].completed = true;
+        progress().exp = exp;
+    };
+    const auto further = [] { return std::pair(progress().completedLevels(), progress().exp); };
+    const struct {
+        const char* what;
+        int completed, exp;  ///< On the new device, a day after the old one's last save.
+        std::pair<int, int> kept;
+        int gold;  ///< 500 where the old device's game won.
+    } cases[] = {
+        {"a new game", 0, 0, {3, 70}, 500},
+        {"only the tutorial", 0, 25, {3, 70}, 500},
+        {"more levels", 4, 10, {4, 10}, 0},
+        {"as many levels, more experience", 3, 90, {3, 90}, 0},
+        {"as many levels, less experience", 3, 40, {3, 70}, 500},
+        {"the same, and later", 3, 70, {3, 70}, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        options.storage = std::make_shared<MemoryStorage>();
         start();
-        if (savedFirst) SaveSystem::SaveGame();
         progress().TryLogin();
         step(10);
-        EXPECT_THAT(screenCalls, testing::Contains("hide login"));
-        EXPECT_EQ(progress().gold, savedFirst ? 0 : 500);
-        EXPECT_EQ(GameManager::inst->soundManager->effectsSource->mute, !savedFirst);
+        reach(3, 70);
+        progress().gold = 500;
+        SaveSystem::SaveGame();
+        step(10);
+        const std::string copy = storage().read(cloudFile).value();
+
+        options.storage = std::make_shared<MemoryStorage>();
+        ASSERT_TRUE(storage().write(cloudFile, copy));
+        options.now += 86400;
+        start();
+        reach(row.completed, row.exp);
+        SaveSystem::SaveGame();
+        start();
+        progress().TryLogin();
+        step();
+        // Signed in now, with the read under way: this save must never reach the copy.
+        SaveSystem::SaveGame();
+        const std::string duringRead = file();
+        for (int i = 0; i < 10; ++i, step()) EXPECT_EQ(storage().read(cloudFile)->find(duringRead), std::string::npos);
+        EXPECT_THAT(screenCalls, testing::IsSupersetOf({"DisablePlayButton", "hide login"}));
+        EXPECT_EQ(screenCalls.back(), "EnablePlayButton");
+        EXPECT_EQ(further(), row.kept);
+        EXPECT_EQ(progress().gold, row.gold);
+
+        // Both copies hold the winner, so the next start on either device finds it whatever the times say.
+        EXPECT_EQ(storage().read(cloudFile).value().substr(storage().read(cloudFile)->find('\n') + 1), file());
+        start();
+        EXPECT_EQ(further(), row.kept);
     }
 }
 
