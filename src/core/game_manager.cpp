@@ -1,6 +1,7 @@
 #include "core/game_manager.hpp"
 
 #include "audio/sound_manager.hpp"
+#include "core/progress/level_table.hpp"
 #include "platform/engine.hpp"
 #include "platform/graphics/assets.hpp"
 #include "platform/services/advert_sdk.hpp"
@@ -79,6 +80,15 @@ void GameManager::setGamePaused(bool paused) {
 
 void GameManager::ChangeLanguage(std::string_view toWhat) {
     lang = std::make_unique<Lang>(toWhat, engine().assets().file(kTextAsset), engine().system());
+}
+
+void GameManager::pickLevel(int levelNo) {
+    currentLevelNo = levelNo;
+    levelPicked_ = true;
+}
+
+int GameManager::levelInView() const {
+    return levelPicked_ ? currentLevelNo : newestOpenEntry(levelManager->levelsArraySave);
 }
 
 void GameManager::StartLevel() {

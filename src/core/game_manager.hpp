@@ -33,7 +33,7 @@ public:
     static inline GameManager* inst = nullptr;
 
     LevelManager* levelManager = nullptr;  ///< Bound when the scene has loaded.
-    int currentLevelNo = 0;                ///< Index into the level table of the level picked last.
+    int currentLevelNo = 0;                ///< Index into the level table of the level picked last; 0 before that.
     std::unique_ptr<Lang> lang;
     SoundManager* soundManager = nullptr;
     AdsManager* adsManager = nullptr;
@@ -44,6 +44,12 @@ public:
     void ChangeLanguage(std::string_view toWhat);
     /// The id itself when there is no such text.
     std::string GetText(std::string_view txtId) const { return lang->GetString(txtId); }
+
+    /// Makes that entry of the level table the one to start, as a tap on its map button does.
+    void pickLevel(int levelNo);
+    /// The entry picked last in this run, or before any pick the newest open one, where the map opens: what the map's
+    /// own offers are about.
+    int levelInView() const;
 
     void StartLevel();
     /// The level in play, or null. A template only because this folder does not know `Level`.
@@ -80,6 +86,7 @@ private:
     Analytics& analytics_;
     AdvertSdk& adverts_;
     bool isGamePaused_ = false;
+    bool levelPicked_ = false;
     DependencyStatus dependencyStatus_ = DependencyStatus::UnavailableOther;
 };
 

@@ -54,7 +54,10 @@ void Ui::RestoreLifes(int num, bool playAfter) {
     progress().life = std::min(progress().life + num, progress().maxLife);
     SaveSystem::SaveGame();
     ProcessTime();
-    if (playAfter) ChangeStat(screen_id::kLevel);
+    if (!playAfter) return;
+    // From the map's life plate, before any level was picked, this is the level that the map opened at.
+    game().pickLevel(game().levelInView());
+    ChangeStat(screen_id::kLevel);
 }
 
 void Ui::UpdateGold(bool doSave) {

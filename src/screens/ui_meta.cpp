@@ -146,7 +146,7 @@ void Ui::ShowSpinHelp(bool show) {
 }
 
 void Ui::checkDailyReward() {
-    if (game().currentLevelNo < kFirstLevelWithDailyReward) return;
+    if (game().levelInView() < kFirstLevelWithDailyReward) return;
     const double now = engine().system().localTime();
     const double passed = now - progress().savedRewardTime;
     engine().log("Daily reward time passed = " + doubleText(passed));

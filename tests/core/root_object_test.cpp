@@ -18,7 +18,7 @@ protected:
     }
 
     StubLevel& play(int index) {
-        GameManager::inst->currentLevelNo = index;
+        GameManager::inst->pickLevel(index);
         GameManager::inst->StartLevel();
         return *GameManager::inst->ReturnCurrentLevel<StubLevel>();
     }

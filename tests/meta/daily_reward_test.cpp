@@ -5,7 +5,7 @@ namespace {
 
 /// Opens the map, and waits for the day's window.
 void arrive(GameOnCover& app) {
-    game().currentLevelNo = kPlainLevel;
+    game().pickLevel(kPlainLevel);
     app.ui().ChangeStat("levelSelect");
     ASSERT_TRUE(app.waitUntil([&] { return app.ui().dayRewardWindow->activeSelf(); }, 2));
 }
@@ -59,6 +59,23 @@ TEST(DailyReward, IsGrantedExactlyOnceHoweverSoonThePlayerLeaves) {
         app.awaitCover();
         EXPECT_EQ(progress().gold, 140);
         EXPECT_EQ(progress().savedReward, 1);
+    }
+}
+
+TEST(DailyReward, BeforeAnyPickTheNewestOpenLevelDecides) {
+    struct Case {
+        int lastOpen;
+        int picked;  ///< -1 for none
+        bool offered;
+    };
+    for (const Case& c : {Case{5, -1, true}, Case{4, -1, false}, Case{9, 2, false}, Case{2, 7, true}}) {
+        SCOPED_TRACE("open to " + std::to_string(c.lastOpen) + ", picked " + std::to_string(c.picked));
+        GameOnCover app;
+        for (int i = 0; i <= c.lastOpen; ++i) progress().levelsArraySave[i].locked = false;
+        if (c.picked >= 0) game().pickLevel(c.picked);
+        app.openMap();
+        app.wait(1.5);
+        EXPECT_EQ(app.ui().dayRewardWindow->activeSelf(), c.offered);
     }
 }
 

@@ -54,7 +54,7 @@ Level& LevelFixture::startEntry(std::string_view levelSetupId, std::string_view 
                                     [&](const LevelStat& each) { return each.levelSetupId == levelSetupId; });
     if (entry == table.end()) throw DriveError("no level " + std::string(levelSetupId));
     entry->bonus = bonus;
-    GameManager::inst->currentLevelNo = static_cast<int>(entry - table.begin());
+    GameManager::inst->pickLevel(static_cast<int>(entry - table.begin()));
     GameManager::inst->StartLevel();
     return level();
 }

@@ -1,3 +1,4 @@
+#include "core/progress/level_table.hpp"
 #include "platform/ui/label.hpp"
 #include "screens/screens_fixture.hpp"
 
@@ -95,6 +96,29 @@ TEST(Lives, WithoutAdvertsNoWindowOffersOne) {
     app.startLevel(kPlainLevel).lose(0);
     app.wait(1);
     EXPECT_THAT(app.buttons(), testing::ElementsAre("ChangeStatLevelSelectAndShowAds"));
+}
+
+TEST(Lives, PlusOneAndPlayStartsTheLevelPickedOrElseWhereTheMapOpened) {
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked on the map" : "nothing picked in this run");
+        GameOnCover app;
+        for (const int won : {0, 1, 2, 4, 3}) recordWin(progress().levelsArraySave, won, 3);
+        progress().life = 3;
+        SaveSystem::SaveGame();
+        app.relaunch();
+        app.awaitCover();
+        app.openMap();
+        if (picked) {
+            app.press("TaskOnClick:4");
+            app.press("ChangeStatBack");
+        }
+        app.press(kLifePlate);
+        app.press("DoRestoreAds");
+        app.watchAdvert();
+        ASSERT_EQ(app.ui().stat, "level");
+        EXPECT_EQ(game().currentLevelNo, picked ? 4 : 5);
+        EXPECT_EQ(progress().life, 3);
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(Navigation, BackClosesTheOverlayOrStepsBackFromTheBaseScreen) {
         GameOnCover app;
         Ui& ui = app.ui();
         app.openMap();
-        game().currentLevelNo = kPlainLevel;
+        game().pickLevel(kPlainLevel);
         ui.ChangeStat(c.base);
         if (!c.overlay.empty()) ui.ChangeStat(c.overlay, false);
         app.wait(3);

@@ -40,7 +40,7 @@ public:
     /// Starts an entry of the level table from the map, locked or not.
     Level& startLevel(int index) {
         if (ui().stat == "mainMenu") openMap();
-        game().currentLevelNo = index;
+        game().pickLevel(index);
         ui().ChangeStat("level");
         step();
         return *currentLevel();

@@ -97,7 +97,7 @@ void stageLateCover(Driver& driver) {
         level.stars = level.completed ? kMostStars : 0;
     }
     progress().savedRewardTime = driver.localTime();
-    game().currentLevelNo = kNextLevel;
+    game().pickLevel(kNextLevel);
 }
 
 int levelIndex(std::string_view levelSetupId) {

@@ -27,7 +27,7 @@ Level& startLevel(Driver& driver, int index, std::string_view bonus) {
     // First, since a level that has just been won reports to the entry that is current.
     progress.RemoveCurrentLevel();
 
-    GameManager::inst->currentLevelNo = index;
+    GameManager::inst->pickLevel(index);
     progress.levelsArraySave[static_cast<std::size_t>(index)].bonus = bonus;
     progress.life = std::max(progress.life, 1);
     // No button leads from the cover straight into a level, and the pause button stays hidden for one that does.

@@ -25,7 +25,7 @@ void openMap(Driver& driver, int next = 16) {
     progress().gold = 1280;
     progress().exp = 1520;
     progress().savedRewardTime = driver.localTime();
-    game().currentLevelNo = next;
+    game().pickLevel(next);
     driver.tap("ClickStart");
     driver.wait(3);
 }
@@ -65,7 +65,7 @@ Exhibit onMap(std::string name, std::function<void()> open) {
 /// For the level whose first spin always wins.
 void openSlotMachine(Driver& driver) {
     openMap(driver);
-    game().currentLevelNo = 4;
+    game().pickLevel(4);
     ui().offerSpin();
     driver.wait(1);
 }

@@ -74,6 +74,11 @@ std::vector<LevelStat> newLevelTable() {
     return table;
 }
 
+int newestOpenEntry(const std::vector<LevelStat>& table) {
+    const auto open = std::find_if(table.rbegin(), table.rend(), [](const LevelStat& entry) { return !entry.locked; });
+    return open == table.rend() ? 0 : static_cast<int>(table.rend() - open) - 1;
+}
+
 std::vector<WhatToUnlock> recordWin(std::vector<LevelStat>& table, int index, int stars) {
     LevelStat& played = table.at(index);
     std::vector<WhatToUnlock> changes{{.no = index, .stars = true, .wasStars = played.stars, .type = played.type}};

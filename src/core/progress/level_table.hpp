@@ -15,6 +15,9 @@ inline constexpr int kFirstLevelOfSecondMap = 121;
 /// The level table of a new game: only the first entry is open.
 std::vector<LevelStat> newLevelTable();
 
+/// The open entry furthest along the table, which is where the map opens when no level has been played: 0 if none is.
+int newestOpenEntry(const std::vector<LevelStat>& table);
+
 /// Records a win of entry `index` with its best stars and opens what it leads to: the next entry that is not a boss,
 /// and the boss that branches off it. Returns the changes for the map, the entry played first.
 std::vector<WhatToUnlock> recordWin(std::vector<LevelStat>& table, int index, int stars);

@@ -115,7 +115,7 @@ void LevelSelectLevelButton::listen(bool toClicks) {
 }
 
 void LevelSelectLevelButton::TaskOnClick() {
-    game().currentLevelNo = idNo;
+    game().pickLevel(idNo);
     if (idNo >= kFirstLevelWithSlotMachine && stat.type == level_type::kNormal)
         screens_.offerSpin();
     else

@@ -24,7 +24,7 @@ public:
     /// Reports a win as a level does, and opens the map after it.
     void comeBackFromWinning(int index, int stars) {
         if (ui().stat == "mainMenu") openMap();
-        game().currentLevelNo = index;
+        game().pickLevel(index);
         progress().lastSelectedLevelNo = std::to_string(index);
         progress().reportLevel(stars);
         sounds.clear();
