@@ -77,7 +77,7 @@ public:
     void offerGold() override;
     void ClickSpinContinue();
     void BackToSpin();
-    /// While they do, the base screen cannot change: what was paid for the spin would be lost.
+    /// While they do, the base screen cannot change, so that the player sees the spin end as it was saved.
     bool reelsTurning() const;
     void ShowSpinHelp(bool show);
     void ReinitLevelUp() override;

@@ -65,8 +65,9 @@ void SlotMachine::DoSpin() {
         case Payment::Advert: return game().adsManager->ShowRewarded(after_ads::kDoSpinAfterCheck);
         case Payment::Gold:
             if (progress().gold < spinCost_) return screens_.offerGold();
+            // Saved with the spin's result, which is known as it starts.
             progress().gold -= spinCost_;
-            screens_.UpdateGold(true);
+            screens_.UpdateGold(false);
             game().TrackEvent("button_click", "name", "coin_gift");
             break;
         case Payment::Free:
@@ -90,6 +91,7 @@ void SlotMachine::DoSpinAfterCheck() {
     // Only a save from elsewhere can hold all three, and then no reel would ever report.
     const bool allHeld =
         std::all_of(slotMachines.begin(), slotMachines.end(), [this](auto& reel) { return holds(*reel); });
+    std::array<bool, kReelCount> turning{};
     for (int k = 0; k < kReelCount; ++k) {
         Spin& reel = *slotMachines[k];
         if (holds(reel) && !allHeld) continue;
@@ -97,6 +99,7 @@ void SlotMachine::DoSpinAfterCheck() {
             reel.DoSpinCheat(*this, k == 0 ? Symbol::Win : Symbol::Lose);
         else
             reel.DoSpin(*this);
+        turning[k] = true;
         ++machinesActivated_;
         slotMachinesEffects[k]->setActive(true);
     }
@@ -104,6 +107,7 @@ void SlotMachine::DoSpinAfterCheck() {
         --freeSpins_;
     else
         ++spinsNum_;
+    storeOutcome(turning);
 
     enableButtons(false);
     describePrize("");
@@ -147,30 +151,45 @@ void SlotMachine::StopPartAnim(int machineId) {
     slotMachinesEffects[machineId]->setActive(false);
 }
 
-void SlotMachine::settle() {
-    engine().log("Reported result: " + std::to_string(result_));
-    if (result_ == kReelCount) freeSpins_ = 0;
-    const std::string_view prize = drawPrize();
-    if (testSpins_) {
-        ++testSpinsWins_[result_];
-        return DoTestSpins();
+void SlotMachine::storeOutcome(const std::array<bool, kReelCount>& turning) {
+    int matches = 0;
+    int freeSpins = freeSpins_;
+    std::vector<int> positions;
+    for (int k = 0; k < kReelCount; ++k) {
+        const Spin& reel = *slotMachines[k];
+        positions.push_back(turning[k] ? reel.landing() : reel.spinPosition);
+        const Symbol symbol = reel.symbolAt(positions.back());
+        if (symbol != Symbol::Lose) ++matches;
+        if (turning[k] && symbol == Symbol::Luck) ++freeSpins;
     }
+    if (matches == kReelCount) freeSpins = 0;
+    prize_ = drawPrize(matches);
+    if (testSpins_) return;
 
-    glowPart->setActive(true);
-    later(0.4f, [this, prize] { AnimateResult(prize); });
+    // Stored with the payment, so that a spin cut short by the end of the game is still had.
     LevelStat& level = entry();
-    level.bonus = prize;
-    level.slotPositions.clear();
-    for (const Handle<Spin>& reel : slotMachines) level.slotPositions.push_back(reel->spinPosition);
-    level.freeSpins = freeSpins_;
+    level.bonus = prize_;
+    level.slotPositions = std::move(positions);
+    level.freeSpins = freeSpins;
     level.spinsNumber = spinsNum_;
     SaveSystem::SaveGame();
 }
 
-std::string_view SlotMachine::drawPrize() {
-    if (result_ == 0) return bonus_id::kNone;
-    const std::string_view drawn = engine().random().pick(prizeTier(result_));
-    return result_ == 1 && showTutorialOnPlayBtn_ ? bonus_id::kT3SuperColor : drawn;
+void SlotMachine::settle() {
+    engine().log("Reported result: " + std::to_string(result_));
+    if (result_ == kReelCount) freeSpins_ = 0;
+    if (testSpins_) {
+        ++testSpinsWins_[result_];
+        return DoTestSpins();
+    }
+    glowPart->setActive(true);
+    later(0.4f, [this, prize = prize_] { AnimateResult(prize); });
+}
+
+std::string_view SlotMachine::drawPrize(int matches) const {
+    if (matches == 0) return bonus_id::kNone;
+    const std::string_view drawn = engine().random().pick(prizeTier(matches));
+    return matches == 1 && showTutorialOnPlayBtn_ ? bonus_id::kT3SuperColor : drawn;
 }
 
 void SlotMachine::AnimateResult(std::string_view stringResult, int prizeSpriteIndex) {

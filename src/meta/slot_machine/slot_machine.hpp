@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "core/progress/records.hpp"
 #include "meta/meta_screens.hpp"
 #include "meta/slot_machine/level_preview.hpp"
 #include "meta/slot_machine/spin.hpp"
@@ -57,7 +58,7 @@ public:
     void DoSpinAfterCheck();
     /// Makes a thousand spins that are neither shown nor stored, and logs how many matched.
     void DoTestSpins();
-    /// While it does, nothing may close the machine: what was paid for the spin would be lost.
+    /// While it does, nothing may close the machine, so that the player sees the spin end as it was saved.
     bool turning() const { return machinesActivated_ > 0; }
 
     // For the reels.
@@ -65,8 +66,10 @@ public:
     void StopPartAnim(int machineId);
 
 private:
+    /// Works out where the reels that `turning` marks will stop, draws the prize, and saves it all with the payment.
+    void storeOutcome(const std::array<bool, kReelCount>& turning);
     void settle();
-    std::string_view drawPrize();
+    std::string_view drawPrize(int matches) const;
     void AnimateResult(std::string_view stringResult, int prizeSpriteIndex = -1);
     void markHeldReels();
     void showPayment(bool spinning);
@@ -88,6 +91,7 @@ private:
     int levelOrder_ = 0;
     bool showTutorialOnPlayBtn_ = false;
     bool neverSpinBefore_ = true;
+    std::string_view prize_;  ///< Of the spin under way.
 
     bool testSpins_ = false;
     int testSpinsCount_ = 0;

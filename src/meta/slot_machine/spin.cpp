@@ -10,11 +10,6 @@
 namespace qx {
 namespace {
 
-constexpr float kBrakingFrom = 0.5f;  ///< Seconds left.
-constexpr float kBraking = 0.97f;
-/// At this speed a reel cannot jump the window in which it may stop.
-constexpr float kCrawl = 5;
-constexpr int kStopWindow = 4;
 constexpr float kSlowestWithEffect = 15;
 
 }  // namespace
@@ -28,45 +23,42 @@ void Spin::SetSpinPosition(int pos) {
 }
 
 void Spin::DoSpin(SlotMachine& _sm) {
-    start(_sm, std::nullopt);
     Random& random = engine().random();
-    spinTimer_ = random.real(0, 0.95f) + 0.75f;
-    spinSpeed_ = random.real(30, 50);
-    spinSpeed_ += spinTimer_ * random.real(10, 30);
+    const float timer = random.real(0, 0.95f) + 0.75f;
+    const float speed = random.real(30, 50);
+    start(_sm, timer, speed + timer * random.real(10, 30), std::nullopt);
 }
 
 void Spin::DoSpinCheat(SlotMachine& _sm, Symbol _shouldBeResult) {
-    start(_sm, _shouldBeResult);
-    spinTimer_ = _shouldBeResult == Symbol::Lose ? 0.75f : 1;
-    spinSpeed_ = spinTimer_ * 40 + 45;
+    const float timer = _shouldBeResult == Symbol::Lose ? 0.75f : 1;
+    start(_sm, timer, timer * 40 + 45, _shouldBeResult == Symbol::Win ? -kSymbolStep * winConditions.front() : 0);
 }
 
 void Spin::onFrame(float deltaTime) {
     if (!spinning) return;
-    const int next = y_ - static_cast<int>(spinSpeed_);
-    moveTo(next <= kSymbolStep * (1 - imagesLength()) ? 0 : next);
-
-    spinTimer_ -= deltaTime;
-    if (spinTimer_ < kBrakingFrom && spinSpeed_ > kCrawl) spinSpeed_ *= kBraking;
-    if (spinSpeed_ <= kSlowestWithEffect) StopPartAnim();
-    if (spinTimer_ > 0) return;
-
-    if (shouldBeResult_) moveTo(shouldBeResult_ == Symbol::Win ? -kSymbolStep * winConditions.front() : 0);
-    if (-y_ % kSymbolStep <= kStopWindow) stop();
+    const bool rests = turnReel(motion_, imagesLength(), deltaTime);
+    moveTo(motion_.y);
+    if (motion_.spinSpeed <= kSlowestWithEffect) StopPartAnim();
+    if (rests) stop();
 }
 
-void Spin::start(SlotMachine& machine, std::optional<Symbol> forced) {
+void Spin::start(SlotMachine& machine, float timer, float speed, std::optional<int> forcedStop) {
     sm_ = machine;
-    shouldBeResult_ = forced;
     result.reset();
     spinning = true;
-    moveTo(y_ + -y_ % kSymbolStep);
+    moveTo(motion_.y + -motion_.y % kSymbolStep);
+    motion_.spinTimer = timer;
+    motion_.spinSpeed = speed;
+    motion_.forcedStop = forcedStop;
+    landing_ = restingPosition(motion_, imagesLength());
     ChangeImagesToBlured(true);
 }
 
 void Spin::stop() {
     spinning = false;
-    spinPosition = -y_ / kSymbolStep;
+    // Only frames of another length than the steady one, as under a changed time scale, end elsewhere.
+    if (-motion_.y / kSymbolStep != landing_) moveTo(-kSymbolStep * landing_);
+    spinPosition = landing_;
     result = symbolAt(spinPosition);
     Transform& cell = images[spinPosition]->transform();
     cell.localScale = Vec2(1);
@@ -99,7 +91,7 @@ Symbol Spin::symbolAt(int position) const {
 }
 
 void Spin::moveTo(int y) {
-    y_ = y;
+    motion_.y = y;
     whatToSpin->transform.localPosition = {0, y};
 }
 

@@ -16,7 +16,7 @@ class SlotMachine;
 class Spin : public Component {
 public:
     /// From one symbol to the next; symbol i is in view when the strip's y is -i steps.
-    static constexpr int kSymbolStep = 300;
+    static constexpr int kSymbolStep = ReelMotion::kSymbolStep;
 
     Handle<Object> whatToSpin;
     /// The last cell is seen only on the way to the wrap, where the first takes its place.
@@ -40,23 +40,23 @@ public:
     void DoSpin(SlotMachine& _sm);
     /// A spin that ends on a win, or else on the first symbol.
     void DoSpinCheat(SlotMachine& _sm, Symbol _shouldBeResult);
+    /// Where the spin under way will stop, known from its start; the reel stops there whatever the frames were.
+    int landing() const { return landing_; }
+    Symbol symbolAt(int position) const;
 
     void onFrame(float deltaTime) override;
 
 private:
-    void start(SlotMachine& machine, std::optional<Symbol> forced);
+    void start(SlotMachine& machine, float timer, float speed, std::optional<int> forcedStop);
     void stop();
     void ChangeImagesToBlured(bool how);
     void StopPartAnim();
-    Symbol symbolAt(int position) const;
     int imagesLength() const { return static_cast<int>(images.size()); }
     void moveTo(int y);
 
     Handle<SlotMachine> sm_;
-    std::optional<Symbol> shouldBeResult_;
-    int y_ = 0;
-    float spinTimer_ = 0;
-    float spinSpeed_ = 0;
+    ReelMotion motion_;
+    int landing_ = 0;
     bool partAnim_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -21,6 +22,21 @@ constexpr Payment nextPayment(int freeSpins, int paidSpins) {
     if (freeSpins > 0) return Payment::Free;
     return paidSpins == 0 ? Payment::Advert : Payment::Gold;
 }
+
+/// A turning reel. Its strip moves down in whole units, by the speed in each frame, and wraps to 0 at its end.
+struct ReelMotion {
+    static constexpr int kSymbolStep = 300;  ///< Symbol i rests at y = -i steps.
+
+    int y = 0;
+    float spinTimer = 0;            ///< Seconds before the reel may stop.
+    float spinSpeed = 0;            ///< Units a frame.
+    std::optional<int> forcedStop;  ///< Where the strip is put when the timer runs out, for a spin with a set end.
+};
+
+/// One frame of a reel whose strip has `cells` cells. True once it has come to rest, at most 4 units past a symbol.
+bool turnReel(ReelMotion& motion, int cells, float deltaTime);
+/// The symbol that the reel comes to rest on, at the engine's steady pace.
+int restingPosition(ReelMotion motion, int cells);
 
 /// The bonuses that so many matching reels, 1 to 3, draw from.
 std::span<const std::string_view> prizeTier(int matches);

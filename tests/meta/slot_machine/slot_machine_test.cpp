@@ -1,12 +1,16 @@
 #include "meta/slot_machine/slot_machine.hpp"
 
 #include <cstdio>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "core/save/save_system_data.hpp"
+#include "platform/storage/disk_storage.hpp"
 #include "platform/ui/image.hpp"
 #include "scene/balance.hpp"
 #include "screens/screens_fixture.hpp"
+#include "support/killed.hpp"
 
 namespace qx {
 namespace {
@@ -50,6 +54,13 @@ protected:
                (slots.spinButton_cost->activeSelf() ? "gold" : "") +
                (slots.spinButton_ad->activeSelf() ? "advert" : "") +
                (slots.spinButton_ad_grey->activeSelf() ? "grey" : "");
+    }
+    /// The progress as the file holds it.
+    Progress saved() const {
+        Progress held;
+        const auto data = SaveSystemData::fromBytes(storage().read(SaveSystem::savePath).value_or(""));
+        EXPECT_TRUE(data && data->RestoreSave(held, progress().levelsSetup));
+        return held;
     }
     static std::vector<bool> turningReels() {
         std::vector<bool> turning;
@@ -171,6 +182,62 @@ TEST_F(Slots, AReelAlwaysRestsOnTheSymbolThatItReports) {
                       (std::array{reel->loseImage, reel->winImage, reel->luckImage}[static_cast<int>(*reel->result)]));
         }
     }
+}
+
+TEST_F(Slots, ASpinIsSavedWithItsPaymentAsItStartsAndEndsAsSaved) {
+    LevelStat& level = prepare(kPlainLevel);
+    level.freeSpins = 0;
+    level.spinsNumber = 1;
+    progress().gold = 10'000;
+    open(kPlainLevel);
+    for (int spin = 0; spin < 40; ++spin) {
+        if (level.freeSpins == 0) progress().gold = 10'000;
+        tap("DoSpin");
+        ASSERT_TRUE(machine().turning());
+        const Progress atTheTap = saved();
+        EXPECT_EQ(atTheTap.gold, progress().gold);
+        finishSpin();
+        EXPECT_EQ(level, atTheTap.levelsArraySave[kPlainLevel]);
+        for (int k = 0; k < kReelCount; ++k) EXPECT_EQ(machine().slotMachines[k]->spinPosition, level.slotPositions[k]);
+    }
+}
+
+TEST(SlotsKilled, AKillWhileTheReelsTurnFindsTheSpinThatWasPaidFor) {
+    const ScratchFolder folder;
+    const auto onDisk = [&] { return HeadlessOptions{.storage = std::make_shared<DiskStorage>(folder.path())}; };
+    const std::optional<std::string> reported = killedAt([&](const auto& killNow) {
+        GameOnCover app(onDisk());
+        progress().savedRewardTime = app.options.now;
+        LevelStat& level = progress().levelsArraySave[kPlainLevel];
+        level.locked = false;
+        level.freeSpins = 0;
+        level.spinsNumber = 2;
+        progress().gold = 100;
+        app.openMap();
+        app.press("TaskOnClick:" + std::to_string(kPlainLevel));
+        app.tap("DoSpin");
+        app.wait(0.3);
+        if (!Ui::inst->spinWindowSlotMachine->get<SlotMachine>()->turning()) return;
+        std::ostringstream line;
+        line << progress().gold << ' ' << level.spinsNumber << ' ' << level.freeSpins << ' ' << level.bonus;
+        for (const int position : level.slotPositions) line << ' ' << position;
+        killNow(line.str());
+    });
+    ASSERT_TRUE(reported);
+    LevelStat atKill;
+    int gold = 0;
+    std::istringstream line(*reported);
+    line >> gold >> atKill.spinsNumber >> atKill.freeSpins >> atKill.bonus;
+    for (int position = 0; line >> position;) atKill.slotPositions.push_back(position);
+    EXPECT_EQ(gold, 40);
+    EXPECT_EQ(atKill.spinsNumber, 3);
+    EXPECT_EQ(atKill.slotPositions.size(), 3u);
+
+    GameOnCover relaunched(onDisk());
+    const LevelStat& found = progress().levelsArraySave[kPlainLevel];
+    EXPECT_EQ(progress().gold, 40);
+    EXPECT_EQ(std::tie(found.spinsNumber, found.freeSpins, found.bonus, found.slotPositions),
+              std::tie(atKill.spinsNumber, atKill.freeSpins, atKill.bonus, atKill.slotPositions));
 }
 
 TEST_F(Slots, AThousandSpinsLoseAboutThreeInTenAndRarelyMatchAllThree) {
