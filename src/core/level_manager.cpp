@@ -1,10 +1,12 @@
 #include "core/level_manager.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "audio/sound_manager.hpp"
 #include "core/progress/boss_reward.hpp"
+#include "core/progress/coin_drop.hpp"
 #include "core/progress/level_table.hpp"
 #include "core/root_access.hpp"
 #include "platform/engine.hpp"
@@ -82,6 +84,7 @@ void LevelManager::reportLevel(int stars) {
     engine().log("reportLevel stars=" + std::to_string(stars));
     savedLife = 0;
     unlockList.emplace();
+    bossDrop.clear();
     if (stars >= 0) win(validIndex(engine(), levelNo), stars);
     SaveSystem::SaveGame();
     game().LogLevelEvent(levelNo, level_event::kEnd, stars);
@@ -94,6 +97,8 @@ void LevelManager::win(int levelNo, int stars) {
         const std::vector<InAppItems> reward = drawBossReward(engine().random());
         for (const InAppItems& item : reward) grant(item.id, item.num);
         if (screens) screens->initBonusWindow(reward);
+        bossDrop = drawBossDrop(engine().random(), levelNo);
+        gold += std::accumulate(bossDrop.begin(), bossDrop.end(), 0);
     }
     life = std::min(life + 1, maxLife);
     if (screens) screens->ProcessTime();

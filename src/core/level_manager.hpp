@@ -28,6 +28,9 @@ public:
     std::string lastSelectedLevelNo;
     /// What the last result changed. The map plays it and resets it.
     std::optional<std::vector<WhatToUnlock>> unlockList;
+    /// The coins of the boss just beaten, each the gold that it brings. The gold is granted with the result; the map
+    /// shows the coins and clears the list.
+    std::vector<int> bossDrop;
 
     /// For English, for other alphabets, and for Chinese.
     std::array<const Font*, 3> fontAssets{};

@@ -13,6 +13,8 @@ public:
     virtual void offerGold() = 0;
     /// Redraws the gold label and the shop's buy buttons.
     virtual void UpdateGold(bool doSave = true) = 0;
+    /// A coin drop has brought that much of the gold granted before it to the label.
+    virtual void goldArrived(int amount) = 0;
     virtual void HidePopup() = 0;
     /// Redraws the ladder's rungs.
     virtual void ReinitLevelUp() = 0;

@@ -1,9 +1,11 @@
 #include "screens/map_opening.hpp"
 
 #include <limits>
+#include <numeric>
 #include <utility>
 
 #include "audio/sound_ids.hpp"
+#include "core/progress/coin_drop.hpp"
 #include "core/progress/level_table.hpp"
 #include "core/root_access.hpp"
 #include "meta/map/bonus_coin.hpp"
@@ -58,10 +60,13 @@ private:
     bool tutorial_ = false;
 };
 
-void dropCoins(const Ui& ui, const LevelSelectLevelButton& button, bool isBoss, int exactCoins) {
+/// The gold is in the progress already: until the coins are picked the label leaves it out.
+void dropCoins(Ui& ui, const LevelSelectLevelButton& button, std::vector<int> worths) {
+    if (worths.empty()) return;
+    ui.goldOnItsWay += std::accumulate(worths.begin(), worths.end(), 0);
     Object& drop = button.object().parent()->instantiate(ui.bonusCoin, button.transform().position());
     drop.transform.localScale = button.transform().localScale;
-    drop.get<BonusCoin>()->Init(button.idNo, isBoss, false, exactCoins);
+    drop.get<BonusCoin>()->Init(std::move(worths));
     game().PlaySound(sound_id::kCoinDrop);
 }
 
@@ -73,9 +78,10 @@ void playUnlockList(Ui& ui, const Buttons& buttons) {
         for (const WhatToUnlock& change : *changes) {
             if (change.no != button->idNo) continue;
             if (change.type == level_type::kBoss) {
-                dropCoins(ui, *button, true, kNoExactCoins);
+                dropCoins(ui, *button, std::exchange(progress().bossDrop, {}));
             } else {
-                if (const int owed = std::exchange(ui.addingCoins, 0); owed > 0) dropCoins(ui, *button, false, owed);
+                if (const int owed = std::exchange(ui.addingCoins, 0); owed > 0)
+                    dropCoins(ui, *button, splitIntoCoins(owed));
                 button->PlayUnlockAnimation(change);
             }
             report.add(change);

@@ -103,6 +103,8 @@ bool openResult(Ui& ui, std::string_view state) {
         bar.hideAfter(3.5f);
     }
     if (state == screen_id::kLose) ui.loseWindow_btn_replay->setActive(game().adsManager->adsEnabled);
+    // What the result grants is in the file before anything shows it.
+    SaveSystem::SaveGame();
     return true;
 }
 

@@ -39,7 +39,8 @@ public:
     int levelSelectWindowNo = -1;      ///< 1 or 2, once a map has been chosen.
     /// The highest line of the map whose clouds have been cleared in this run.
     float lastPosCloud = std::numeric_limits<float>::lowest();
-    int addingCoins = 0;       ///< Gold owed to the map's next coin drop.
+    int addingCoins = 0;       ///< Gold granted by wins that the map's next coin drop is to show arriving.
+    int goldOnItsWay = 0;      ///< Gold granted that coin drops have yet to bring to the label.
     bool debugSelect = false;  ///< The map next opens at its foot.
     bool menuOpenedBefore = false;
     Vec2 starPosition{0};  ///< Of the HUD star being earned, on the screen.
@@ -64,6 +65,7 @@ public:
     void ProcessTime() override;
     void RestoreLifes(int num, bool playAfter) override;
     void UpdateGold(bool doSave = true) override;
+    void goldArrived(int amount) override;
     void GetCoins() override;
     void debug_1000coins();
 

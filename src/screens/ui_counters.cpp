@@ -61,9 +61,15 @@ void Ui::RestoreLifes(int num, bool playAfter) {
 }
 
 void Ui::UpdateGold(bool doSave) {
-    money->find<Label>()->setText(std::to_string(progress().gold));
+    // Spending while coins fly may leave less than they bring; they then count up from nothing.
+    money->find<Label>()->setText(std::to_string(progress().gold - std::min(goldOnItsWay, progress().gold)));
     refreshShopButtons();
     if (doSave) SaveSystem::SaveGame();
+}
+
+void Ui::goldArrived(int amount) {
+    goldOnItsWay = std::max(goldOnItsWay - amount, 0);
+    UpdateGold(false);
 }
 
 void Ui::GetCoins() {

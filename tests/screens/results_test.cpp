@@ -1,5 +1,11 @@
+#include <sstream>
+
+#include "meta/map/bonus_coin.hpp"
+#include "meta/map/map_fixture.hpp"
+#include "platform/storage/disk_storage.hpp"
 #include "play/star_progress.hpp"
 #include "screens/screens_fixture.hpp"
+#include "support/killed.hpp"
 
 namespace qx {
 namespace {
@@ -29,6 +35,7 @@ TEST(Results, GrantExperienceOnceAndGoldFromTheFourthLevel) {
         showResult(app, c.state, c.index, c.stars);
         app.ui().ChangeStat(c.state, false);
         EXPECT_EQ(progress().exp, c.experience);
+        EXPECT_EQ(progress().gold, c.gold);
         EXPECT_EQ(app.ui().addingCoins, c.gold);
     }
 }
@@ -94,6 +101,63 @@ TEST(Results, BossRewardsAreListedAndExplainThemselvesWhileHeld) {
     EXPECT_TRUE(app.shows(game().GetText("item_killAll_desc").substr(1)));
     app.touch(TouchPhase::Ended, first);
     EXPECT_FALSE(app.ui().popup->activeSelf());
+}
+
+TEST(Results, AKillAtAnyMomentAfterAResultLosesNothingThatItEarned) {
+    struct Case {
+        const char* what;
+        int index;
+        double onTheMap;  ///< Seconds on the map before the kill; -1 for none, in the result window.
+        bool pickOne;     ///< Tap one coin of the drop first.
+        int gold;         ///< Granted, at least.
+        bool lost = false;
+    };
+    const Case cases[]{
+        {"a normal win, in its window", 9, -1, false, 20},   {"a normal win, before the first coin", 9, 0.3, false, 20},
+        {"a normal win, one coin picked", 9, 1.5, true, 20}, {"a bowling win", 6, 0.3, false, 0},
+        {"one of the first levels", 1, 0.3, false, 0},       {"a boss, one coin picked", 8, 2.5, true, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder;
+        const auto onDisk = [&] { return HeadlessOptions{.storage = std::make_shared<DiskStorage>(folder.path())}; };
+        const std::optional<std::string> atKill = killedAt([&](const auto& killNow) {
+            MapGame app(onDisk());
+            Level& level = app.startLevel(c.index);
+            if (c.lost)
+                level.lose(0);
+            else
+                app.ui().debug_Win();
+            if (!app.waitUntil([&] { return app.canTap("ChangeStatLevelSelectAndShowAds"); })) return;
+            if (c.onTheMap >= 0) {
+                app.tap("ChangeStatLevelSelectAndShowAds");
+                app.wait(c.onTheMap);
+                if (c.pickOne) {
+                    const BonusCoin* drop = app.ui().levelSelectWindow->find<BonusCoin>(Search::All);
+                    if (!drop) return;
+                    app.tapAt(drop->transform().position());
+                }
+            }
+            std::ostringstream line;
+            line << progress().exp << ' ' << progress().gold << ' ' << progress().addReward << ' '
+                 << progress().completedLevels();
+            killNow(line.str());
+        });
+        ASSERT_TRUE(atKill);
+        int exp = 0, gold = 0, addReward = 0, completed = 0;
+        std::istringstream(*atKill) >> exp >> gold >> addReward >> completed;
+        EXPECT_GT(exp, 0);
+        EXPECT_GE(gold, c.gold);
+        EXPECT_EQ(completed, c.lost ? 0 : 1);
+
+        MapGame relaunched(onDisk());
+        EXPECT_EQ(progress().exp, exp);
+        EXPECT_EQ(progress().gold, gold);
+        EXPECT_EQ(progress().addReward, addReward);
+        relaunched.openMap();
+        relaunched.wait(10);
+        EXPECT_EQ(progress().gold, gold) << "no coin is paid again";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "meta/map/bonus_coin.hpp"
 
+#include <numeric>
+#include <utility>
+
 #include "audio/sound_ids.hpp"
 #include "core/root_access.hpp"
 #include "meta/meta_screens.hpp"
@@ -20,10 +23,9 @@ constexpr float kFadeTime = 0.15f;
 
 }  // namespace
 
-void BonusCoin::Init(int _levelNo, bool isBoss, bool smallAmaunt, int exactCoins) {
-    const CoinAmounts amounts = coinAmounts(engine().random(), _levelNo, isBoss, smallAmaunt, exactCoins);
-    coinsNumber = amounts.coinsNumber;
-    coinsRnd = amounts.coinsRnd;
+void BonusCoin::Init(std::vector<int> worths) {
+    worths_ = std::move(worths);
+    coinsNumber = static_cast<int>(worths_.size());
     for (std::size_t i = coinsNumber; i < coins.size(); ++i) coins[i]->setActive(false);
 
     canPickUp = false;
@@ -37,21 +39,16 @@ void BonusCoin::Init(int _levelNo, bool isBoss, bool smallAmaunt, int exactCoins
 void BonusCoin::DoPickCoin() {
     if (coinsNumber <= 0) return;
     object().find<Animator>()->enabled = false;
-    payCoin();
+    --coinsNumber;
 
     Object& coin = *coins[coinsNumber];
     const Vec2 screen = engine().screenSize();
     tween::move(coin.transform, {std::floor(screen.x / 2), screen.y}, kFlightTime);
     tween::fade(*coin.get<Image>(), 0, kFadeTime).delay(kFadeDelay);
 
-    screens_.UpdateGold();
+    screens_.goldArrived(worths_[coinsNumber]);
     game().PlaySound(sound_id::kCoinClick);
     if (coinsNumber == 0) tween::delayedCall(*this, kFlightTime, [this] { object().destroy(); });
-}
-
-void BonusCoin::payCoin() {
-    --coinsNumber;
-    progress().gold += drawCoinWorth(engine().random(), coinsRnd);
 }
 
 void BonusCoin::onPointerDown() {
@@ -60,10 +57,8 @@ void BonusCoin::onPointerDown() {
 
 void BonusCoin::onDisable() {
     // The change of screen that hides the map has also ended the automatic picks.
-    if (coinsNumber > 0) {
-        while (coinsNumber > 0) payCoin();
-        screens_.UpdateGold();
-    }
+    if (coinsNumber > 0) screens_.goldArrived(std::accumulate(worths_.begin(), worths_.begin() + coinsNumber, 0));
+    coinsNumber = 0;
     object().destroy();
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "meta/map/coin_amounts.hpp"
+#include "core/progress/coin_drop.hpp"
 #include "platform/scene/object.hpp"
 #include "platform/ui/canvas.hpp"
 
@@ -10,7 +10,8 @@ namespace qx {
 
 class MetaScreens;
 
-/// A pile of coins on a map button, picked up by taps or by itself. Whatever is left when the map closes is paid then.
+/// A pile of coins on a map button, picked up by taps or by itself. It brings gold that was granted and saved with the
+/// result, so a pick only shows it arriving: whatever is left when the map closes arrives then, and nothing pays twice.
 class BonusCoin : public Component, public PointerListener {
 public:
     explicit BonusCoin(MetaScreens& screens) : screens_(screens) {}
@@ -18,9 +19,9 @@ public:
     std::vector<Handle<Object>> coins;  ///< kMostCoins of them, each with an image.
     int coinsNumber = 0;                ///< Not yet picked.
     bool canPickUp = false;
-    Vec2 coinsRnd{0};
 
-    void Init(int _levelNo, bool isBoss = true, bool smallAmaunt = false, int exactCoins = kNoExactCoins);
+    /// One worth a coin, at most kMostCoins, picked from the last.
+    void Init(std::vector<int> worths);
     void CanPickUp() { canPickUp = true; }
     void DoPickCoin();
 
@@ -28,9 +29,8 @@ public:
     void onDisable() override;
 
 private:
-    void payCoin();
-
     MetaScreens& screens_;
+    std::vector<int> worths_;
 };
 
 }  // namespace qx

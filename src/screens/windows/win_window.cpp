@@ -1,5 +1,6 @@
 #include "screens/windows/win_window.hpp"
 
+#include "core/root_access.hpp"
 #include "platform/ui/label.hpp"
 #include "screens/ui.hpp"
 
@@ -13,12 +14,18 @@ constexpr int kBonus = 20;
 void WinWindow::Init(bool showAll) {
     for (const Handle<Object>& part : {hand, texts, ads_btn}) part->setActive(showAll);
     bonus_txt->setText('+' + std::to_string(kBonus));
-    if (showAll) Ui::inst->addingCoins += kBonus;
+    if (showAll) grantBonus();
 }
 
 void WinWindow::ChangeBonusText() {
     bonus_txt->setText('+' + std::to_string(2 * kBonus));
     ads_btn->setActive(false);
+    grantBonus();
+    SaveSystem::SaveGame();
+}
+
+void WinWindow::grantBonus() {
+    progress().gold += kBonus;
     Ui::inst->addingCoins += kBonus;
 }
 

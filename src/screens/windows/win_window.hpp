@@ -8,7 +8,8 @@ namespace qx {
 
 class Label;
 
-/// The gold bonus of a normal win, which the map pays out, and the advert that doubles it.
+/// The gold bonus of a normal win, granted as the window opens and shown arriving as coins on the map, and the advert
+/// that doubles it.
 class WinWindow : public Component {
 public:
     /// Of the window's Animator.
@@ -20,9 +21,13 @@ public:
     Handle<Object> ads_btn;
     Handle<Label> bonus_txt;
 
-    /// Without `showAll` there is neither gold nor an offer.
+    /// Without `showAll` there is neither gold nor an offer. The result that opens the window saves.
     void Init(bool showAll);
+    /// Grants the second bonus and saves.
     void ChangeBonusText();
+
+private:
+    static void grantBonus();
 };
 
 }  // namespace qx

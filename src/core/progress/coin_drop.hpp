@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/base/geometry.hpp"
 #include "platform/base/random.hpp"
 
@@ -7,6 +9,11 @@ namespace qx {
 
 inline constexpr int kMostCoins = 9;
 inline constexpr int kNoExactCoins = -1;
+
+/// How many coins bring an exact sum.
+constexpr int exactCoinCount(int gold) {
+    return gold <= 20 ? 2 : 4;
+}
 
 /// What a coin drop holds.
 struct CoinAmounts {
@@ -18,7 +25,7 @@ struct CoinAmounts {
 inline CoinAmounts coinAmounts(Random& random, int levelNo, bool isBoss, bool smallAmaunt, int exactCoins) {
     int count = isBoss ? random.integer(5, kMostCoins) : 3;
     if (exactCoins != kNoExactCoins) {
-        count = exactCoins <= 20 ? 2 : 4;
+        count = exactCoinCount(exactCoins);
         const int each = exactCoins / count;
         return {count, Vec2(static_cast<float>(each))};
     }
@@ -30,6 +37,23 @@ inline CoinAmounts coinAmounts(Random& random, int levelNo, bool isBoss, bool sm
 
 inline int drawCoinWorth(Random& random, Vec2 coinsRnd) {
     return random.integer(static_cast<int>(coinsRnd.x), static_cast<int>(coinsRnd.y) - 1);
+}
+
+/// The worth of each coin of a boss's drop, drawn when the boss is beaten: the drop only shows what was granted then.
+inline std::vector<int> drawBossDrop(Random& random, int levelNo) {
+    const CoinAmounts amounts = coinAmounts(random, levelNo, true, false, kNoExactCoins);
+    std::vector<int> worths(static_cast<std::size_t>(amounts.coinsNumber));
+    for (int& worth : worths) worth = drawCoinWorth(random, amounts.coinsRnd);
+    return worths;
+}
+
+/// Gold already granted, in the coins that bring it to the label: they add up to it, the last one picked takes what is
+/// left over.
+inline std::vector<int> splitIntoCoins(int gold) {
+    const int count = exactCoinCount(gold);
+    std::vector<int> worths(static_cast<std::size_t>(count), gold / count);
+    worths.front() += gold % count;  // Picked last.
+    return worths;
 }
 
 }  // namespace qx
