@@ -5,6 +5,8 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qx {
@@ -24,14 +26,20 @@ public:
     bool flush() { return ::fsync(descriptor_) == 0; }
     bool close() { return isOpen() && ::close(std::exchange(descriptor_, -1)) == 0; }
 
-    std::optional<std::string> readAll() {
+    /// Nothing unless it is a plain file of at most `largest` bytes, also if it grows while it is read.
+    std::optional<std::string> readAll(std::size_t largest) {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode) ||
+            static_cast<std::uintmax_t>(status.st_size) > largest)
+            return std::nullopt;
         std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
         std::array<char, 16384> chunk;
         for (;;) {
             const ssize_t count = ::read(descriptor_, chunk.data(), chunk.size());
             if (count == 0) return bytes;
             if (count < 0 && errno == EINTR) continue;
-            if (count < 0) return std::nullopt;
+            if (count < 0 || bytes.size() + static_cast<std::size_t>(count) > largest) return std::nullopt;
             bytes.append(chunk.data(), static_cast<std::size_t>(count));
         }
     }
@@ -54,9 +62,19 @@ private:
 
 DiskStorage::DiskStorage(fs::path folder) : folder_(std::move(folder)) {}
 
+DiskStorage::~DiskStorage() {
+    if (lock_ >= 0) ::close(lock_);
+}
+
 std::optional<std::string> DiskStorage::read(std::string_view name) const {
-    File file(folder_ / name, O_RDONLY);
-    return file.isOpen() ? file.readAll() : std::nullopt;
+    // Opening a pipe would otherwise wait for a writer that never comes.
+    File file(folder_ / name, O_RDONLY | O_NONBLOCK);
+    return file.isOpen() ? file.readAll(kLargestFile) : std::nullopt;
+}
+
+bool DiskStorage::exists(std::string_view name) const {
+    std::error_code ignored;
+    return fs::symlink_status(folder_ / name, ignored).type() != fs::file_type::not_found;
 }
 
 bool DiskStorage::write(std::string_view name, std::string_view bytes) {
@@ -66,6 +84,7 @@ bool DiskStorage::write(std::string_view name, std::string_view bytes) {
     std::error_code ignored;  // A folder that cannot be made shows when the draft is created.
     fs::create_directories(target.parent_path(), ignored);
 
+    // The rename replaces whatever stands at the target, a link or a pipe included, and never writes through it.
     if (!writeDraft(draft, bytes) || !works(Step::Rename) || ::rename(draft.c_str(), target.c_str()) != 0) {
         fs::remove(draft, ignored);
         return false;
@@ -77,13 +96,35 @@ bool DiskStorage::write(std::string_view name, std::string_view bytes) {
 
 bool DiskStorage::writeDraft(const fs::path& draft, std::string_view bytes) const {
     if (!works(Step::Create)) return false;
-    File file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    // A draft left by a crash is ours to replace; whatever else stands there is not to be written through.
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    File file(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.isOpen()) return false;
     if (!works(Step::Write)) {
         file.writeAll(bytes.substr(0, bytes.size() / 2));
         return false;
     }
     return file.writeAll(bytes) && works(Step::Flush) && file.flush() && works(Step::Close) && file.close();
+}
+
+DiskStorage::Claim DiskStorage::claim() {
+    if (lock_ >= 0) return Claim::Held;
+    std::error_code ignored;
+    fs::create_directories(folder_, ignored);
+    const fs::path path = folder_ / kLockFile;
+    const auto open = [&](int flags) { return ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644); };
+    int descriptor = open(O_RDWR | O_CREAT);
+    // A folder that cannot be written may still hold the lock file, and a lock needs no more than reading.
+    if (descriptor < 0) descriptor = open(O_RDONLY);
+    if (descriptor < 0) return Claim::Unavailable;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const bool inUse = errno == EWOULDBLOCK;
+        ::close(descriptor);
+        return inUse ? Claim::InUse : Claim::Unavailable;
+    }
+    lock_ = descriptor;
+    return Claim::Held;
 }
 
 }  // namespace qx

@@ -15,6 +15,9 @@ public:
     /// The file's bytes, or nothing when it is missing or cannot be read.
     [[nodiscard]] virtual std::optional<std::string> read(std::string_view name) const = 0;
 
+    /// Whether anything stands at that name, readable or not.
+    [[nodiscard]] virtual bool exists(std::string_view name) const { return read(name).has_value(); }
+
     /// Creates or replaces the file in one step: whatever goes wrong, a later read finds the old bytes or the new
     /// ones, never a mixture. False when the new bytes were not stored.
     [[nodiscard]] virtual bool write(std::string_view name, std::string_view bytes) = 0;
