@@ -29,9 +29,16 @@ void SaveSystem::SaveGame() {
 }
 
 bool SaveSystem::LoadGame() {
-    const std::optional<std::string> bytes = engine().storage().read(savePath);
+    const Storage& storage = engine().storage();
+    const std::optional<std::string> bytes = storage.read(savePath);
     const std::optional<SaveSystemData> data = bytes ? SaveSystemData::fromBytes(*bytes) : std::nullopt;
-    return data && LoadGameData(*data);
+    const std::optional<Progress> restored = data ? restore(*data) : std::nullopt;
+    if (!restored) {
+        // Whatever it is, it counts as no save, and the next save replaces it.
+        if (bytes || storage.exists(savePath)) engine().log("The save file cannot be read: playing without it");
+        return false;
+    }
+    return merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime);
 }
 
 bool SaveSystem::LoadGameData(const SaveSystemData& data) {

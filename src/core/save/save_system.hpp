@@ -29,7 +29,8 @@ public:
     /// old file stays and play goes on.
     static void SaveGame();
 
-    /// Whether the file was applied. One that is missing or unreadable changes nothing.
+    /// Whether the file was applied. One that is missing or unreadable changes nothing; an unreadable one, whether
+    /// damaged or no save file at all, is logged in one line.
     static bool LoadGame();
     /// Applies a readable record and refills the lives, unless the record applied before it was saved later: then the
     /// running state is saved instead. Returns whether it was applied.

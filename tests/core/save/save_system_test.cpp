@@ -1,8 +1,11 @@
 #include <stdexcept>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/save/save_system_data.hpp"
+#include "platform/storage/disk_storage.hpp"
 #include "platform/storage/memory_storage.hpp"
 #include "support/core_game.hpp"
 
@@ -12,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr double kLocalTime = 3'976'000'000;
+constexpr std::string_view kUnreadable = "The save file cannot be read: playing without it";
 
 std::string saveWith(int gold, double savedTime) {
     Progress progress;
@@ -60,6 +64,7 @@ protected:
 TEST_F(Saving, ARestartFindsTheProgressWithLivesRefilledAndTheSoundOptionApplied) {
     start();
     EXPECT_EQ(file(), "");
+    EXPECT_EQ(timesLogged(kUnreadable), 0);
     progress().life = 0;
     progress().gold = 75;
     progress().soundOptions = "music";
@@ -77,8 +82,29 @@ TEST_F(Saving, ADamagedFileIsANewGameAndTheNextSaveReplacesIt) {
     start();
     EXPECT_TRUE(static_cast<Progress&>(progress()) == Progress());
     EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
+    EXPECT_EQ(timesLogged(kUnreadable), 1);
     SaveSystem::SaveGame();
     EXPECT_TRUE(SaveSystemData::fromBytes(file()));
+}
+
+// Opening a pipe would wait for a writer for good.
+TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndTheNextSaveReplacesIt) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillex-saving-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / SaveSystem::savePath).c_str(), 0644), 0);
+    options.storage = std::make_shared<DiskStorage>(folder);
+
+    start();
+    EXPECT_TRUE(static_cast<Progress&>(progress()) == Progress());
+    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
+    EXPECT_EQ(timesLogged(kUnreadable), 1);
+    progress().gold = 40;
+    SaveSystem::SaveGame();
+    start();
+    EXPECT_EQ(progress().gold, 40);
+    EXPECT_EQ(timesLogged(kUnreadable), 0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Saving, AFailedWriteLogsOneLineAndPlayGoesOn) {
