@@ -34,7 +34,11 @@ HeadlessOptions parseOptions(std::span<char*> words) {
         if (option == "--seed") {
             options.seed = static_cast<std::uint64_t>(Arguments(value).integer());
         } else if (option == "--data") {
-            options.storage = std::make_shared<DiskStorage>(value);
+            auto storage = std::make_shared<DiskStorage>(value);
+            // A folder that cannot be locked is most likely unwritable too: the game plays on without saves.
+            if (storage->claim() == DiskStorage::Claim::InUse)
+                throw DriveError("another copy of the game is using " + value);
+            options.storage = std::move(storage);
         } else if (option == "--size") {
             options.size = parseSize(value);
         } else if (option == "--notch") {

@@ -2,9 +2,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <thread>
 #include <utility>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include "hosts/desktop/speaker.hpp"
 #include "hosts/desktop/window.hpp"
@@ -28,9 +32,31 @@ std::filesystem::path folderFrom(char* path, const char* what) {
     return owned.get();
 }
 
+/// Where players keep what games save: under $XDG_DATA_HOME, else ~/.local/share. One that cannot be made or
+/// written stops no game.
+std::filesystem::path dataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "quillex";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home) throw std::runtime_error("Cannot find the home folder");
+    return std::filesystem::path(home) / ".local" / "share" / "quillex";
+}
+
+/// A second copy would overwrite the first one's progress with its own at every save.
+void sayAlreadyRunning(const std::filesystem::path& folder) {
+    std::fprintf(stderr, "quillex: another copy of the game is using %s\n", folder.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Quillex",
+                             "Quillex is already open. Please play on there: two copies would overwrite each "
+                             "other's progress.",
+                             nullptr);
+}
+
 class DesktopHost final : public System {
 public:
-    DesktopHost() {
+    explicit DesktopHost(Storage& storage) : storage_(storage) {
         window_.setIcon(assets_.file("icon.pixels").value_or(""));
         buildGame(engine_);
     }
@@ -115,7 +141,7 @@ private:
     bool playerIsHere_ = false;  ///< Until the first touch, only what the cover shows is loaded.
     Assets assets_{folderFrom(SDL_GetBasePath(), "the program's folder") / "assets"};
     Window window_;
-    DiskStorage storage_{folderFrom(SDL_GetPrefPath("", "quillex"), "the data folder")};
+    Storage& storage_;
     Renderer renderer_{assets_};
     DrawList list_;
     Engine engine_{{assets_, storage_, *this, std::random_device()(), screenFor(window_.drawableSize())}};
@@ -125,7 +151,18 @@ private:
 }  // namespace qx
 
 int main() try {
-    qx::DesktopHost().run();
+    // Each line of the log as it comes, also into a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    qx::DiskStorage storage(qx::dataFolder());
+    switch (storage.claim()) {
+        case qx::DiskStorage::Claim::Held: break;
+        case qx::DiskStorage::Claim::InUse: qx::sayAlreadyRunning(storage.folder()); return EXIT_FAILURE;
+        case qx::DiskStorage::Claim::Unavailable:
+            // Most likely no save can be written either; the game plays on, as after any failed write.
+            std::fprintf(stderr, "quillex: cannot lock %s; it may not be writable\n", storage.folder().c_str());
+            break;
+    }
+    qx::DesktopHost(storage).run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "quillex: %s\n", error.what());
