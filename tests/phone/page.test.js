@@ -183,6 +183,22 @@ test('without storage it still plays, and logs it', async t => {
   await phone.hears('tutorialPhase==1');
 });
 
+test('a second tab on the same storage says so and does not start, while the first plays on', async t => {
+  const first = await Phone.make(t);
+  await first.launch();
+  const second = await first.anotherTab();
+  await second.page.goto(second.address);
+  await second.page.getByText('already open in another tab').waitFor();
+  await second.picture('second-tab');
+  assert.deepEqual(second.log, []);
+  assert.ok(!second.requests.some(url => url.endsWith('quillex.wasm')));
+  second.isWell();
+
+  await openMap(first);
+  await first.page.close();
+  await second.launch();
+});
+
 test('a bar shows the download, and a sentence says what went wrong', async t => {
   const phone = await Phone.make(t);
   const {page} = phone;

@@ -55,12 +55,23 @@ export class Phone {
     phone.context = await browser.newContext(
         {viewport: Phone.SIZE, deviceScaleFactor: Phone.RATIO, isMobile: true, hasTouch: true, ...settings});
     phone.context.setDefaultTimeout(PATIENCE);
-    phone.page = await phone.context.newPage();
-    phone.device = await phone.context.newCDPSession(phone.page);
-    phone.page.on('console', line => (line.type() === 'error' ? phone.errors : phone.log).push(line.text()));
-    phone.page.on('pageerror', error => phone.errors.push(error.stack));
-    phone.page.on('request', request => phone.requests.push(request.url()));
+    await phone.openPage();
     return phone;
+  }
+
+  /** Another tab of the same browser, on the same storage. */
+  async anotherTab() {
+    const tab = Object.assign(new Phone(), {address: this.address, context: this.context});
+    await tab.openPage();
+    return tab;
+  }
+
+  async openPage() {
+    this.page = await this.context.newPage();
+    this.device = await this.context.newCDPSession(this.page);
+    this.page.on('console', line => (line.type() === 'error' ? this.errors : this.log).push(line.text()));
+    this.page.on('pageerror', error => this.errors.push(error.stack));
+    this.page.on('request', request => this.requests.push(request.url()));
   }
 
   /** Opens or reloads the page, and waits for the cover. */

@@ -44,9 +44,27 @@ async function openPictures(files) {
   return Object.fromEntries(await Promise.all(Object.keys(files).filter(name => name.endsWith('.webp')).map(open)));
 }
 
+/**
+ * Claims the game's storage for this tab for as long as it plays, since two tabs would overwrite each other's progress.
+ * Resolves to the function that lets go, or to null when another tab holds it. Where the browser offers no locks (an
+ * address that is not secure), every tab plays.
+ */
+function claimStorage() {
+  const playAnyway = () => {};
+  if (!navigator.locks) return Promise.resolve(playAnyway);
+  return new Promise(resolve => {
+    navigator.locks.request('quillex/storage', {ifAvailable: true}, lock => {
+      if (!lock) return resolve(null);
+      return new Promise(release => resolve(release));
+    }).catch(() => resolve(playAnyway));
+  });
+}
+
 async function start() {
   if (!document.createElement('canvas').getContext('webgl'))
     return say('Quillex needs WebGL, which this browser does not offer.');
+  const release = await claimStorage();
+  if (!release) return say('Quillex is already open in another tab. Please play on there.');
 
   let game;
   try {
@@ -61,7 +79,10 @@ async function start() {
     console.warn(error);
     return say('The game could not be downloaded. Please try again.');
   }
-  run(game, element('game'), () => say('Thanks for playing! You can close this page now.'));
+  run(game, element('game'), () => {
+    release();
+    say('Thanks for playing! You can close this page now.');
+  });
   element('loading').hidden = true;
 }
 
