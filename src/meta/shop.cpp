@@ -1,5 +1,7 @@
 #include "meta/shop.hpp"
 
+#include <string>
+
 #include "audio/sound_ids.hpp"
 #include "core/root_access.hpp"
 #include "meta/booster_texts.hpp"
@@ -10,6 +12,10 @@
 
 namespace qx {
 namespace {
+
+// Wood on the white card: the name in the deep shade, and its description a step paler but still above 4.5 to 1.
+constexpr std::string_view kNameColour = "<#5A2E1E>";
+constexpr std::string_view kDescriptionColour = "<#8A4B28>";
 
 int priceOfRow(std::size_t row) {
     return progress().GetItemInfoById(booster_id::kEvery[row])->cost;
@@ -27,8 +33,8 @@ void Shop::writeRows() {
         const std::string_view booster = booster_id::kEvery[row];
         for (const Handle<Label>& label : items[row].txts) label->setFont(progress().fontAsset);
         items[row].btn->find<Label>()->setText(std::to_string(priceOfRow(row)));
-        items[row].info->setText("<#5C5C5C>" + game().GetText(boosterNameId(booster)) + "<#999999> " +
-                                 game().GetText(boosterDescriptionId(booster)));
+        items[row].info->setText(std::string(kNameColour) + game().GetText(boosterNameId(booster)) +
+                                 std::string(kDescriptionColour) + " " + game().GetText(boosterDescriptionId(booster)));
     }
 }
 
