@@ -28,11 +28,12 @@ constexpr float kHeight = kFirstRung + kRungs * kPitch + 1900;
 constexpr Vec2 kRungRectangle{kCrate.x, 640};
 constexpr Vec2 kNumberAt{-215, 30};
 constexpr Vec2 kRewardAt{170, 14};
+/// Wood and brass in the shade of the rungs above.
+constexpr Color kLockedShade = rgb(0xBCACC4);
 
-/// From the foot of the content. The crates are stacked a little unevenly.
+/// From the foot of the content. The crates stand square on each other, so that numbers and rewards line up.
 Vec2 placeOf(int no) {
-    return {no > kRungs ? 0 : 22 * std::sin(static_cast<float>(no) * 2.4f),
-            kFirstRung + static_cast<float>(no - 1) * kPitch};
+    return {0, kFirstRung + static_cast<float>(no - 1) * kPitch};
 }
 
 void addSky(Object& ground, float width) {
@@ -76,13 +77,31 @@ void addClouds(ScreenLevelUp& ladder, Object& ground, float width) {
         }));
 }
 
-/// A faint promise of a rung that has not been reached.
-void addOutline(Object& ground, int no) {
-    Object& outline = group(ground, "outline", placeOf(no));
-    outline.drawBounds = Rect::around({}, kCrate);
-    plate(outline, "plate-white", {}, kCrate - 26.f).color = kWhite.withAlpha(0.26f);
-    label(outline, std::to_string(no), outlined(84, deepShade(Hue::Blue)), {kNumberAt.x, 4}, {150, 110});
-    picture(outline, paysGold(no) ? "coin" : "icon-gift", {kRewardAt.x, 0}, 124).color.a = 0.75f;
+/// The gold that a rung pays, or the friend that it hands out. A reached rung shows it through its own fields.
+void addReward(Object& crate, int no, const std::vector<Sprite>& pictures) {
+    if (paysGold(no)) {
+        Object& coins = group(crate, "coins", kRewardAt);
+        label(coins, "+" + std::to_string(rewardGold(no)), outlined(66), {-150, 22}, {220, 86});
+        picture(coins, "coin", {56, -26}, 100);
+        picture(coins, "coin", {14, 8}, 140);
+        return;
+    }
+    picture(crate, "medal", kRewardAt, 198);
+    const Sprite friendly = pictures.at(std::min(static_cast<std::size_t>(rewardPicture(no)), pictures.size() - 1));
+    picture(crate, friendly->name, kRewardAt + Vec2(0, 1), 156);
+}
+
+/// A rung that has not been reached: the same crate in the shade, locked, with its reward on show.
+void addLockedRung(Object& ground, int no, const std::vector<Sprite>& pictures) {
+    Object& locked = group(ground, "locked", placeOf(no));
+    locked.drawBounds = Rect::around({}, kCrate);
+    plate(locked, paysGold(no) ? "rung-gold" : "rung-wood", {}, kCrate).color = kLockedShade;
+
+    Object& badge = picture(locked, "round-grey", kNumberAt, 124).object();
+    label(badge, std::to_string(no), outlined(72, deepShade(Hue::Grey)), {0, 8}, {96, 84});
+    plate(locked, "bar-back", {-120, -58}, {320, 40}).borderScale = 1.3f;
+    picture(locked, "icon-lock", {-120, -50}, 76);
+    addReward(locked, no, pictures);
 }
 
 LevelUpCube& addCube(Object& content, Ui& ui, int no) {
@@ -160,11 +179,11 @@ void buildLadderWindow(Object& root, Ui& ui) {
     addSky(ground, root.transform.size.x);
     addClouds(ladder, ground, root.transform.size.x);
     addMeadow(ground);
-    for (int no = 1; no <= kRungs; ++no) addOutline(ground, no);
-    picture(ground, "crown", placeOf(kRungs + 1) + Vec2(0, 44), 460).color = kWhite.withAlpha(0.3f);
+    const std::vector<Sprite> pictures = rewardPictures(root.engine());
+    for (int no = 1; no <= kRungs; ++no) addLockedRung(ground, no, pictures);
+    picture(ground, "crown", placeOf(kRungs + 1) + Vec2(0, 44), 460).color = kLockedShade;
     ladder.pt = addDust(content);
 
-    const std::vector<Sprite> pictures = rewardPictures(root.engine());
     for (int no = 1; no <= kRungs; ++no) addRung(content, ui, no, pictures);
     addCrown(content, ui);
     vignette::hero(content, {-400, 330 - kHeight}, 0.62f);
