@@ -1,3 +1,6 @@
+#include "meta/daily_reward.hpp"
+
+#include "platform/ui/label.hpp"
 #include "screens/screens_fixture.hpp"
 
 namespace qx {
@@ -40,6 +43,28 @@ TEST(DailyReward, FiveDaysPayAndDoubleAndThenStartOver) {
         expectPaid(2);
         app.away(24 * 3600);
     }
+}
+
+TEST(DailyReward, EveryLabelHasOneSizeInEveryLanguage) {
+    std::map<float, std::vector<std::string>> bySize;
+    for (const char* language : {"English", "German", "Russian", "ChineseSimplified"}) {
+        GameOnCover app({.language = language});
+        app.openMap();
+        auto& daily = *app.ui().dayRewardWindow->get<DailyReward>();
+        progress().savedReward = 3;
+        app.ui().ShowDayReward(true);
+        for (const bool doubled : {false, true}) {
+            daily.Init(doubled);
+            app.step();
+            for (const Handle<Object>& reward : daily.movieclipsGOtxt) {
+                Label& label = *reward->get<Label>();
+                bySize[label.layout().fittedSize()].push_back(label.text());
+            }
+        }
+    }
+    std::string sizes;
+    for (const auto& [size, texts] : bySize) sizes += std::to_string(size) + " for " + texts.front() + "\n";
+    EXPECT_EQ(bySize.size(), 1u) << sizes;
 }
 
 TEST(DailyReward, IsGrantedExactlyOnceHoweverSoonThePlayerLeaves) {

@@ -134,6 +134,7 @@ std::vector<Exhibit> allExhibits() {
         overlay(screen_id::kNoMoney),
         overlay(screen_id::kRestoreLife),
         onMap("daily", [] { progress().savedReward = 3, ui().ShowDayReward(true); }),
+        onMap("daily-doubled", [] { progress().savedReward = 3, ui().ShowDayRewardX2(true); }),
         onMap("notice", [] { ui().ShowYesNo("noads"); }),
         onMap("advert", [] { game().adsManager->ShowRewarded(after_ads::kGetCoins); }),
 

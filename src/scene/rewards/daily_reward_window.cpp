@@ -16,6 +16,9 @@ namespace {
 using namespace kit;
 
 constexpr float kTileHeight = 380;
+/// One size for every reward in every language. The longest needs three lines on a small tile.
+constexpr TextStyle kRewardStyle = onPaper(34);
+constexpr float kRewardHeight = 3.3f * kRewardStyle.size + 4;
 
 /// A heap that grows with the amount.
 void addGold(Object& prize, int gold, Vec2 at) {
@@ -26,7 +29,9 @@ void addGold(Object& prize, int gold, Vec2 at) {
 }
 
 void addPrize(Object& tile, const DayPrize& reward) {
-    Object& prize = group(tile, "prize", {0, 8});
+    // Small enough to leave three lines of label between it and the marker of the day.
+    Object& prize = group(tile, "prize", {0, 36});
+    prize.transform.localScale = Vec2(0.86f);
     if (reward.booster.empty()) return addGold(prize, reward.gold, {});
 
     picture(prize, boosterDrawing(reward.booster), {}, 150);
@@ -49,7 +54,7 @@ void addTile(Object& page, DailyReward& daily, std::size_t day, Vec2 at, float w
         daily.dayNumbersSprites[slot++] = engine.sprite(number + look);
 
     addPrize(tile, kDayPrizes[day]);
-    daily.movieclipsGOtxt[day] = label(tile, {}, onPaper(38), {0, -114}, {width - 48, 84}).object();
+    daily.movieclipsGOtxt[day] = label(tile, {}, kRewardStyle, {0, -100}, {width - 20, kRewardHeight}).object();
 
     Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 10}, {200, 68});
     marker.borderScale = 0.45f;
@@ -83,13 +88,13 @@ void buildDailyRewardWindow(Object& root, Ui& ui) {
     Engine& engine = root.engine();
     auto& daily = root.add<DailyReward>(ui);
     Object& page =
-        window(root, {.titleId = "daily_title", .ribbon = Ribbon::Red, .size = {970, 1440}, .at = {0, -110}});
+        window(root, {.titleId = "daily_title", .ribbon = Ribbon::Red, .size = {1010, 1440}, .at = {0, -110}});
 
     daily.daysSprites = {engine.sprite("day-open"), engine.sprite("day-today"), engine.sprite("day-taken")};
     for (std::size_t day = 0; day < 3; ++day)
-        addTile(page, daily, day, {(static_cast<float>(day) - 1) * 264, 366}, 252);
-    addTile(page, daily, 3, {-198, -60}, 384);
-    addTile(page, daily, 4, {198, -60}, 384);
+        addTile(page, daily, day, {(static_cast<float>(day) - 1) * 284, 366}, 276);
+    addTile(page, daily, 3, {-216, -60}, 412);
+    addTile(page, daily, 4, {216, -60}, 412);
     daily.effect = addEffect(page);
 
     // The advert's button covers this line for as long as it is offered.
