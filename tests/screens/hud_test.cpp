@@ -1,6 +1,10 @@
 #include "meta/ingame_ui_star.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "play/field/field_geometry.hpp"
+#include "play/level_templates.hpp"
+#include "play/mobs/mobs.hpp"
+#include "screens/hud/clear_view.hpp"
 #include "screens/hud/ingame_ui.hpp"
 #include "screens/screens_fixture.hpp"
 
@@ -32,6 +36,68 @@ std::vector<int> shownPanels() {
 
 Rect onScreen(const Object& object) {
     return object.transform.localToWorld().bounds(object.transform.rect());
+}
+
+/// A radish that stands still in that cell, with no other mob on the field.
+Enemy& standAlone(Level& level, int row, int column) {
+    level.hold();
+    for (const Handle<Enemy>& other : std::vector(level.mobs().mobsArray)) level.mobs().removeMob(other.get(), 0);
+    const auto& kinds = level.templates().combat.enemiesToSpawn;
+    const auto radish = [](const enemiesSpawn& each) { return each.id == mob_id::basic(1); };
+    const enemiesSpawn& kind = *std::find_if(kinds.begin(), kinds.end(), radish);
+    Enemy& mob = level.mobs().add(kind, row, column, level.geometry().returnPosition(row, column));
+    mob.moveRate = mob.attackRate = 1e9f;
+    return mob;
+}
+
+TEST(Hud, WhatLiesOverAMobFadesUntilItHasGone) {
+    for (const Vec2 size : {Vec2(720, 1280), Vec2(720, 1680), Vec2(960, 1280)}) {
+        SCOPED_TRACE(std::to_string(size.x) + " by " + std::to_string(size.y));
+        GameOnCover app({.size = size});
+        Level& level = app.startLevel(kPlainLevel);
+        app.wait(1);
+        app.ui().ShowTutorialIngame(1);
+        app.wait(0.5);
+        app.press("HideTutorialIngame");
+        const Object& chip = *hud().tutorials[1].go->child(TutorialPanels::kChipBackground);
+        const float chipAlpha = chip.color.a;
+        struct Piece {
+            const Object& object;
+            float alpha;
+            int fadings = 0;
+        };
+        Piece pieces[]{{chip, chipAlpha},
+                       {hud().star1->object(), 1},
+                       {hud().star31->object(), 1},
+                       {*hud().levelUp->parent(), 1},
+                       {*hud().levelTxt_mc->parent(), 1}};
+
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < level.geometry().fieldNoLenX; ++column) {
+                SCOPED_TRACE("a mob in row " + std::to_string(row) + ", column " + std::to_string(column));
+                app.ui().AddExp(1);
+                Enemy& mob = standAlone(level, row, column);
+                // Long enough for the experience bar to have grown and the fading to have settled, and too short for
+                // the bar to have begun to leave.
+                app.wait(1);
+                const Rect drawn = mobsOnScreen(level).at(0);
+                for (Piece& piece : pieces) {
+                    const std::optional<Rect> area = screenArea(piece.object);
+                    ASSERT_TRUE(area) << piece.object.name;
+                    const bool over = area->overlaps(drawn);
+                    EXPECT_FLOAT_EQ(piece.object.color.a, piece.alpha * (over ? ClearView::kFaded : 1))
+                        << piece.object.name;
+                    piece.fadings += over;
+                }
+                level.mobs().removeMob(&mob, 0);
+                app.wait(0.3);
+                for (const Piece& piece : pieces) EXPECT_FLOAT_EQ(piece.object.color.a, piece.alpha);
+            }
+        // On the common shape every piece lies over the top rows somewhere.
+        if (size.y == 1280 && size.x == 720) {
+            for (const Piece& piece : pieces) EXPECT_GT(piece.fadings, 0) << piece.object.name;
+        }
+    }
 }
 
 TEST(Hud, ShowsWhatEachTypeOfLevelHas) {

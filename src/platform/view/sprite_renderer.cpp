@@ -25,6 +25,19 @@ void addCutOut(Object& object, Sprite drawing) {
     }
 }
 
+std::optional<Rect> inkBounds(const Object& object) {
+    std::optional<Rect> bounds;
+    object.forEach<SpriteRenderer>([&bounds](const SpriteRenderer& renderer) {
+        if (!renderer.sprite) return;
+        Rect ink{renderer.sprite->ink.min / kDesignUnitsPerWorldUnit,
+                 renderer.sprite->ink.max / kDesignUnitsPerWorldUnit};
+        if (renderer.flipX) ink = {{-ink.max.x, ink.min.y}, {-ink.min.x, ink.max.y}};
+        const Rect drawn = renderer.object().transform.localToWorld().bounds(ink);
+        bounds = bounds ? bounds->united(drawn) : drawn;
+    });
+    return bounds;
+}
+
 void attachPart(Object& part, Object& carrier) {
     const Vec2 position = part.transform.position();
     part.setParent(carrier);

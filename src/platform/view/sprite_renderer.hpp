@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/graphics/sprite.hpp"
 #include "platform/view/graphic.hpp"
 
@@ -24,6 +26,10 @@ public:
 /// Gives the object a child for each part of a drawing, named after the part and standing on its pivot, ready to be
 /// animated. Hidden parts start with a pose opacity of 0.
 void addCutOut(Object& object, Sprite drawing);
+
+/// The box in the world that the sprites of the object and its shown children cover at rest, animation aside. Nothing
+/// if they draw none.
+std::optional<Rect> inkBounds(const Object& object);
 
 /// Hangs one part on another so that it follows it, keeping its place. It is then drawn after that part.
 void attachPart(Object& part, Object& carrier);

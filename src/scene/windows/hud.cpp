@@ -6,6 +6,7 @@
 #include "scene/rewards/reward_windows.hpp"
 #include "scene/ui_kit/flourish.hpp"
 #include "scene/windows/windows.hpp"
+#include "screens/hud/clear_view.hpp"
 #include "screens/hud/ingame_ui.hpp"
 #include "screens/widgets/ui_text_setup.hpp"
 
@@ -83,6 +84,16 @@ void buildHud(Object& root) {
     appear(*hud.prizeImage, 0);
 
     hud.tutorials = buildTutorialPanels(root);
+
+    // Whatever of it lies over the top rows gives way to the mobs walking there.
+    auto& clearView = root.add<ClearView>();
+    clearView.watch(left);
+    for (const Handle<IngameUiStar>& star : {hud.star1, hud.star2, hud.star3, hud.star31})
+        clearView.watch(star->object());
+    clearView.watch(underStars);
+    clearView.watch(*hud.prizeImage);
+    for (const Tutorilas& panel : hud.tutorials)
+        if (Object* chip = panel.go->child(TutorialPanels::kChipBackground)) clearView.watch(*chip);
 }
 
 }  // namespace qx

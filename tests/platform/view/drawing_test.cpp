@@ -5,6 +5,7 @@
 #include "platform/graphics/assets.hpp"
 #include "platform/graphics/draw_list.hpp"
 #include "platform/graphics/text.hpp"
+#include "platform/view/camera.hpp"
 #include "platform/view/sprite_renderer.hpp"
 
 namespace qx {
@@ -102,6 +103,38 @@ TEST(Animation, ATriggerFollowsItsParameterAndAClipHandsOverToTheNext) {
 
     animator.play("nonsense");
     EXPECT_THAT(game.logLines, testing::ElementsAre(testing::StartsWith("Missing")));
+}
+
+TEST(Drawing, InkBoundsHoldWhatIsDrawnOfTheShownParts) {
+    Headless game;
+    Object& actor = game.engine().world().addChild();
+    actor.transform.localPosition = {1, -2};
+    actor.transform.localScale = Vec2(1.5f);
+    const auto part = [&](Vec2 at, bool flipped) -> Object& {
+        Object& object = actor.addChild();
+        object.transform.localPosition = at;
+        object.transform.localRotation = 30;
+        object.add<SpriteRenderer>(game.engine().sprite("coin")).flipX = flipped;
+        return object;
+    };
+    part({-0.5f, 0}, false);
+    part({0.8f, 0.3f}, true);
+    part({9, 9}, false).setActive(false);
+
+    DrawList list;
+    game.engine().draw(list);
+    ASSERT_EQ(list.vertices().size(), 8u);
+    Rect drawn{list.vertices()[0].position, list.vertices()[0].position};
+    for (const auto& vertex : list.vertices()) drawn = drawn.united({vertex.position, vertex.position});
+
+    const Rect ink = inkBounds(actor).value();
+    const Camera& camera = game.engine().camera();
+    for (const auto& [expected, actual] :
+         {std::pair(drawn.min, camera.worldToScreen(ink.min)), std::pair(drawn.max, camera.worldToScreen(ink.max))}) {
+        EXPECT_NEAR(actual.x, expected.x, 0.5f);
+        EXPECT_NEAR(actual.y, expected.y, 0.5f);
+    }
+    EXPECT_FALSE(inkBounds(game.engine().world().addChild()));
 }
 
 }  // namespace
