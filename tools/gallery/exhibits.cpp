@@ -3,7 +3,10 @@
 #include "ads/ads_manager.hpp"
 #include "core/root_access.hpp"
 #include "drive/driver.hpp"
+#include "play/field/field_geometry.hpp"
 #include "play/level.hpp"
+#include "play/level_templates.hpp"
+#include "play/mobs/mobs.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -91,6 +94,16 @@ Exhibit inLevel(std::string name, std::function<void()> open) {
             }};
 }
 
+/// A radish that stays in that cell.
+void standStill(int row, int column) {
+    Level& level = *currentLevel();
+    const auto& kinds = level.templates().combat.enemiesToSpawn;
+    const auto radish = [](const enemiesSpawn& kind) { return kind.id == mob_id::basic(1); };
+    Enemy& mob = level.mobs().add(*std::find_if(kinds.begin(), kinds.end(), radish), row, column,
+                                  level.geometry().returnPosition(row, column));
+    mob.moveRate = mob.attackRate = 1e9f;
+}
+
 void addTutorials(std::vector<Exhibit>& exhibits) {
     for (int no = 1; no < 20; ++no) {
         const std::string number = (no < 10 ? "0" : "") + std::to_string(no);
@@ -145,6 +158,19 @@ std::vector<Exhibit> allExhibits() {
         {"level-boss", [](Driver& driver) { play(driver, firstLevel(level_type::kBoss)); }},
         {"level-bowling", [](Driver& driver) { play(driver, firstLevel(level_type::kBowling, 30)); }},
         inLevel("hud", [] { ui().UpdateStarsUi(1, 3, 5), ui().AddExp(40); }),
+        {"hud-under",
+         [](Driver& driver) {
+             play(driver, 0);
+             ui().ShowTutorialIngame(4);
+             driver.wait(1);
+             ui().HideTutorialIngame();
+             driver.wait(1);
+             currentLevel()->hold();
+             const int columns = currentLevel()->geometry().fieldNoLenX;
+             standStill(0, 1);
+             standStill(1, columns - 1);
+             ui().AddExp(40);
+         }},
         inLevel("level-shop", [] { ui().openShop(); }),
         inLevel("pause", [] { ui().pause(true); }),
         inLevel("leave", [] { ui().pause(true), ui().ShowYesNo("exitLevelQuestion"); }),
