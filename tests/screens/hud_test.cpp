@@ -80,7 +80,10 @@ TEST(Hud, WhatLiesOverAMobFadesUntilItHasGone) {
                 // Long enough for the experience bar to have grown and the fading to have settled, and too short for
                 // the bar to have begun to leave.
                 app.wait(1);
-                const Rect drawn = mobsOnScreen(level).at(0);
+                std::vector<Rect> mobs;
+                addMobsOnScreen(level, mobs);
+                ASSERT_EQ(mobs.size(), 1u);
+                const Rect drawn = mobs[0];
                 for (Piece& piece : pieces) {
                     const std::optional<Rect> area = screenArea(piece.object);
                     ASSERT_TRUE(area) << piece.object.name;

@@ -1,7 +1,6 @@
 #include "screens/hud/clear_view.hpp"
 
 #include <algorithm>
-#include <functional>
 
 #include "core/root_access.hpp"
 #include "platform/engine.hpp"
@@ -12,25 +11,26 @@
 #include "play/mobs/mobs.hpp"
 
 namespace qx {
+namespace {
+
+void addArea(const Object& object, std::optional<Rect>& bounds) {
+    if (object.transform.size.x > 0 && object.transform.size.y > 0) {
+        const Rect rect = object.transform.localToWorld().bounds(object.transform.rect());
+        if (!rect.empty()) bounds = bounds ? bounds->united(rect) : rect;
+    }
+    for (const Object* child : object.children())
+        if (child->activeSelf()) addArea(*child, bounds);
+}
+
+}  // namespace
 
 std::optional<Rect> screenArea(const Object& piece) {
     std::optional<Rect> bounds;
-    const auto add = [&bounds](const Object& object) {
-        if (object.transform.size.x <= 0 || object.transform.size.y <= 0) return;
-        const Rect rect = object.transform.localToWorld().bounds(object.transform.rect());
-        if (!rect.empty()) bounds = bounds ? bounds->united(rect) : rect;
-    };
-    const std::function<void(const Object&)> visit = [&](const Object& object) {
-        add(object);
-        for (const Object* child : object.children())
-            if (child->activeSelf()) visit(*child);
-    };
-    visit(piece);
+    addArea(piece, bounds);
     return bounds;
 }
 
-std::vector<Rect> mobsOnScreen(const Level& level) {
-    std::vector<Rect> found;
+void addMobsOnScreen(const Level& level, std::vector<Rect>& found) {
     const Camera& camera = level.engine().camera();
     const auto add = [&](const Object& object) {
         if (const std::optional<Rect> ink = inkBounds(object))
@@ -41,7 +41,6 @@ std::vector<Rect> mobsOnScreen(const Level& level) {
     if (const Boss* boss = level.boss().onField())
         for (const Handle<Object>& bone : boss->bonesPositions.bones)
             if (bone) add(*bone);
-    return found;
 }
 
 void ClearView::watch(Object& piece) {
@@ -49,8 +48,8 @@ void ClearView::watch(Object& piece) {
 }
 
 void ClearView::onFrame(float deltaTime) {
-    const Level* level = currentLevel();
-    const std::vector<Rect> mobs = level ? mobsOnScreen(*level) : std::vector<Rect>{};
+    mobs_.clear();
+    if (const Level* level = currentLevel()) addMobsOnScreen(*level, mobs_);
     const float step = deltaTime * (1 - kFaded) / kFadeTime;
     for (Piece& piece : pieces_) {
         if (!piece.object) continue;
@@ -58,7 +57,7 @@ void ClearView::onFrame(float deltaTime) {
         bool covers = false;
         if (object.activeInHierarchy())
             if (const std::optional<Rect> area = screenArea(object))
-                covers = std::any_of(mobs.begin(), mobs.end(), [&](const Rect& mob) { return mob.overlaps(*area); });
+                covers = std::any_of(mobs_.begin(), mobs_.end(), [&](const Rect& mob) { return mob.overlaps(*area); });
         piece.shown = std::clamp(piece.shown + (covers ? -step : step), kFaded, 1.f);
         object.color.a = piece.alpha * piece.shown;
     }
