@@ -45,7 +45,7 @@ TEST(DailyReward, FiveDaysPayAndDoubleAndThenStartOver) {
     }
 }
 
-TEST(DailyReward, EveryLabelHasOneSizeInEveryLanguage) {
+TEST(DailyReward, EveryLabelHasOneSizeInEveryLanguageAndKeepsClearOfItsTile) {
     std::map<float, std::vector<std::string>> bySize;
     for (const char* language : {"English", "German", "Russian", "ChineseSimplified"}) {
         GameOnCover app({.language = language});
@@ -55,10 +55,20 @@ TEST(DailyReward, EveryLabelHasOneSizeInEveryLanguage) {
         app.ui().ShowDayReward(true);
         for (const bool doubled : {false, true}) {
             daily.Init(doubled);
-            app.step();
-            for (const Handle<Object>& reward : daily.movieclipsGOtxt) {
-                Label& label = *reward->get<Label>();
+            app.wait(0.5);
+            for (std::size_t day = 0; day < daily.movieclipsGOtxt.size(); ++day) {
+                Label& label = *daily.movieclipsGOtxt[day]->get<Label>();
+                SCOPED_TRACE(label.text());
                 bySize[label.layout().fittedSize()].push_back(label.text());
+                // The letters stand off the tile's rounded edges, and above the marker of the day.
+                const Transform& tile = daily.daysGO[day]->transform;
+                const Rect letters = label.object().transform.localToWorld().bounds(label.layout().bounds());
+                const Rect drawn = tile.localToWorld().bounds(tile.rect());
+                const Rect inside = drawn.grown(-0.05f * drawn.size().x);
+                EXPECT_GE(letters.min.x, inside.min.x);
+                EXPECT_LE(letters.max.x, inside.max.x);
+                const Transform& marker = daily.movieclipsGO[day]->transform;
+                EXPECT_GT(letters.min.y, marker.localToWorld().bounds(marker.rect()).max.y);
             }
         }
     }

@@ -16,9 +16,11 @@ namespace {
 using namespace kit;
 
 constexpr float kTileHeight = 380;
-/// One size for every reward in every language. The longest needs three lines on a small tile.
-constexpr TextStyle kRewardStyle = onPaper(34);
+/// One size for every reward in every language. The longest needs three lines on a small tile, and keeps clear of its
+/// edges.
+constexpr TextStyle kRewardStyle = onPaper(32);
 constexpr float kRewardHeight = 3.3f * kRewardStyle.size + 4;
+constexpr float kRewardMargin = 16;
 
 /// A heap that grows with the amount.
 void addGold(Object& prize, int gold, Vec2 at) {
@@ -54,7 +56,8 @@ void addTile(Object& page, DailyReward& daily, std::size_t day, Vec2 at, float w
         daily.dayNumbersSprites[slot++] = engine.sprite(number + look);
 
     addPrize(tile, kDayPrizes[day]);
-    daily.movieclipsGOtxt[day] = label(tile, {}, kRewardStyle, {0, -100}, {width - 20, kRewardHeight}).object();
+    daily.movieclipsGOtxt[day] =
+        label(tile, {}, kRewardStyle, {0, -100}, {width - 2 * kRewardMargin, kRewardHeight}).object();
 
     Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 10}, {200, 68});
     marker.borderScale = 0.45f;
