@@ -1,12 +1,19 @@
 #include "gallery/exhibits.hpp"
 
+#include <algorithm>
+
 #include "ads/ads_manager.hpp"
 #include "core/root_access.hpp"
 #include "drive/driver.hpp"
+#include "meta/ingame_ui_star.hpp"
+#include "platform/engine.hpp"
+#include "platform/view/camera.hpp"
 #include "play/field/field_geometry.hpp"
 #include "play/level.hpp"
 #include "play/level_templates.hpp"
 #include "play/mobs/mobs.hpp"
+#include "screens/hud/ingame_ui.hpp"
+#include "screens/hud/tutorial_panels.hpp"
 #include "screens/ui.hpp"
 
 namespace qx {
@@ -14,6 +21,10 @@ namespace {
 
 Ui& ui() {
     return *Ui::inst;
+}
+
+IngameUi& hud() {
+    return *ui().ingameUiWindow->get<IngameUi>();
 }
 
 /// The map of a player who has won every level before `next`.
@@ -94,14 +105,37 @@ Exhibit inLevel(std::string name, std::function<void()> open) {
             }};
 }
 
-/// A radish that stays in that cell.
-void standStill(int row, int column) {
+/// A radish alone on the field, staying in row 0 under the middle of that piece of the HUD.
+void standUnder(const Object& piece) {
     Level& level = *currentLevel();
+    level.hold();
+    for (const Handle<Enemy>& other : std::vector(level.mobs().mobsArray)) level.mobs().removeMob(other.get(), 0);
+    const FieldGeometry& field = level.geometry();
+    const float x = level.engine().camera().screenToWorld(piece.transform.position()).x;
+    const int column = field.columnAt(x).value_or(x < field.origin().x ? 0 : field.fieldNoLenX - 1);
     const auto& kinds = level.templates().combat.enemiesToSpawn;
     const auto radish = [](const enemiesSpawn& kind) { return kind.id == mob_id::basic(1); };
-    Enemy& mob = level.mobs().add(*std::find_if(kinds.begin(), kinds.end(), radish), row, column,
-                                  level.geometry().returnPosition(row, column));
+    Enemy& mob =
+        level.mobs().add(*std::find_if(kinds.begin(), kinds.end(), radish), 0, column, field.returnPosition(0, column));
     mob.moveRate = mob.attackRate = 1e9f;
+}
+
+/// A mob under one of the pieces that float over the field, in a normal level.
+Exhibit under(std::string name, std::function<const Object*()> piece) {
+    return inLevel(std::move(name), [piece = std::move(piece)] { standUnder(*piece()); });
+}
+
+/// A mob under the reminder that a tutorial panel leaves, in the level that shows it.
+Exhibit underChip(int level, int no) {
+    return {"under-chip-" + std::to_string(no), [level, no](Driver& driver) {
+                play(driver, level);
+                ui().ShowTutorialIngame(no);
+                driver.wait(2);
+                ui().HideTutorialIngame();
+                driver.wait(1);
+                standUnder(*hud().tutorials[static_cast<std::size_t>(no)].go->child(TutorialPanels::kChipBackground));
+                driver.wait(0.5);
+            }};
 }
 
 void addTutorials(std::vector<Exhibit>& exhibits) {
@@ -158,19 +192,20 @@ std::vector<Exhibit> allExhibits() {
         {"level-boss", [](Driver& driver) { play(driver, firstLevel(level_type::kBoss)); }},
         {"level-bowling", [](Driver& driver) { play(driver, firstLevel(level_type::kBowling, 30)); }},
         inLevel("hud", [] { ui().UpdateStarsUi(1, 3, 5), ui().AddExp(40); }),
-        {"hud-under",
+        under("under-title", [] { return hud().levelTxt_mc.get(); }),
+        under("under-stars", [] { return &hud().star2->object(); }),
+        {"under-experience",
          [](Driver& driver) {
-             play(driver, 0);
-             ui().ShowTutorialIngame(4);
+             play(driver, firstLevel(level_type::kNormal), bonus_id::kT2Color);
+             standUnder(*hud().levelUp);
              driver.wait(1);
-             ui().HideTutorialIngame();
-             driver.wait(1);
-             currentLevel()->hold();
-             const int columns = currentLevel()->geometry().fieldNoLenX;
-             standStill(0, 1);
-             standStill(1, columns - 1);
              ui().AddExp(40);
+             driver.wait(0.8);
          }},
+        under("under-bonus", [] { return hud().prizeImage.get(); }),
+        underChip(0, 4),
+        underChip(1, 8),
+        underChip(2, 2),
         inLevel("level-shop", [] { ui().openShop(); }),
         inLevel("pause", [] { ui().pause(true); }),
         inLevel("leave", [] { ui().pause(true), ui().ShowYesNo("exitLevelQuestion"); }),
