@@ -55,9 +55,13 @@ public:
     }
 
 private:
-    /// Shuffles to the lower edge of its own cell.
+    /// The half step that a step down left pending.
     void halfStep() {
-        if (!hasWaited(mob_.moveRate)) return;
+        if (hasWaited(mob_.moveRate)) shuffle();
+    }
+
+    /// Shuffles to the lower edge of its own cell.
+    void shuffle() {
         mob_.tik = 0;
         mob_.moveHalf = false;
         mob_.walkTo(pointBelowCentre(0.5f), drawMoveTime() / 2);
@@ -126,9 +130,11 @@ private:
         if (mob_.life() > 0) stepTo(row_ + 1, column_);
     }
 
+    /// After each wait the sides come first. With both shut, a mob that may shuffles in place and waits again; one
+    /// that may not tries them again every frame.
     void waitOrSidestep() {
-        if (mob_.canMoveHalf) mob_.moveHalf = true;
-        if (mob_.tik >= mob_.moveRate || hasWaited(mob_.moveRate)) sidestep();
+        if (mob_.tik < mob_.moveRate && !hasWaited(mob_.moveRate)) return;
+        if (!sidestep() && mob_.canMoveHalf) shuffle();
     }
 
     /// False when both sides are shut.

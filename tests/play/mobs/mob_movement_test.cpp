@@ -124,21 +124,33 @@ TEST_F(MobMovement, ABombStrikesOnceLeavesTheGridAndLingers) {
     EXPECT_EQ(screens.enemiesKilled, 1);
 }
 
-TEST_F(MobMovement, ABlockedMobShufflesInPlaceUntilASideIsFree) {
-    startQuiet();
-    putStillMob(5, 0);
-    Block& beside = put(4, 1, "red");
-    Enemy& mob = putSteadyMob(4, 0);
-    mob.canMoveHalf = true;
-    wait(2);
-    EXPECT_EQ(cellOf(mob), std::pair(4, 0));
-    EXPECT_NEAR(offCell(mob, 4.5f, 0), 0, 1e-4f);
+TEST_F(MobMovement, ABlockedMobTriesTheSidesBeforeItsHalfStep) {
+    for (const bool canMoveHalf : {true, false}) {
+        SCOPED_TRACE(canMoveHalf);
+        startQuiet();
+        putStillMob(5, 0);
+        putStillMob(5, 3);
+        Enemy& free = putSteadyMob(4, 3);
+        free.canMoveHalf = canMoveHalf;
+        wait(0.45);
+        EXPECT_EQ(cellOf(free), std::pair(4, 3));
+        EXPECT_NEAR(offCell(free, 4, 3), 0, 1e-4f);
+        ASSERT_TRUE(waitUntil([&] { return cellOf(free) != std::pair(4, 3); }, 0.1));
+        EXPECT_FLOAT_EQ(free.tik, free.moveRate / 3);
+        level().mobs().removeMob(&free, 0);
 
-    mob.canMoveHalf = false;
-    level().blocks().removeBlock(&beside);
-    ASSERT_TRUE(waitUntil([&] { return cellOf(mob) == std::pair(4, 1); }, 1.2));
-    EXPECT_FLOAT_EQ(mob.tik, mob.moveRate / 3);
-    EXPECT_EQ(gridFault(), "");
+        Block& beside = put(4, 1, "red");
+        Enemy& shut = putSteadyMob(4, 0);
+        shut.canMoveHalf = canMoveHalf;
+        wait(2);
+        EXPECT_EQ(cellOf(shut), std::pair(4, 0));
+        EXPECT_NEAR(offCell(shut, canMoveHalf ? 4.5f : 4, 0), 0, 1e-4f);
+        // Whether it shuffled last or not, the freed side is taken within one wait.
+        level().blocks().removeBlock(&beside);
+        ASSERT_TRUE(waitUntil([&] { return cellOf(shut) == std::pair(4, 1); }, 0.55));
+        EXPECT_FLOAT_EQ(shut.tik, shut.moveRate / 3);
+        EXPECT_EQ(gridFault(), "");
+    }
 }
 
 TEST_F(MobMovement, InBowlingOnlyMobsThatAreNoBombsSwerve) {
