@@ -182,9 +182,32 @@ TEST(Continue, BowlingGoesOnWhereItStood) {
     Level& level = game.startEntry("bowling02");
     const int killed = loseAndContinue(game, level);
     EXPECT_GT(level.clock.tik, 0);
-    EXPECT_EQ(level.spawner().enemiesCount, level.plan().enemiesTotal - level.spawner().globalTurn);
+    // The mob that broke through has gone back to those still to come.
+    EXPECT_GT(level.spawner().enemiesCount, level.plan().enemiesTotal - level.spawner().globalTurn);
     EXPECT_LT(level.spawner().enemiesCount, level.plan().enemiesTotal);
     EXPECT_EQ(game.screens.enemiesKilled, killed);
+}
+
+TEST(Continue, ABowlingLevelLostOnItsLastMobsIsNotWonByTheContinue) {
+    LevelSetupObject record = LevelFixture::plainRecord();
+    record.type = level_type::kBowling;
+    LevelFixture game;
+    Level& level = game.startQuiet(record);
+    // All have come, so the spawn tick has long been due.
+    level.spawner().enemiesCount = 0;
+    level.spawner().nextSpawnTime = level.clock.tik - 5;
+    game.putMob(4, 2);
+    game.putMob(10, 2);
+    game.step();
+    ASSERT_TRUE(level.gameEnded);
+    EXPECT_EQ(level.spawner().enemiesCount, 2);
+
+    loseAndContinue(game, level);
+    EXPECT_TRUE(game.waitUntil([&] { return level.mobs().mobsArray.size() == 2; }, 10));
+    EXPECT_FALSE(level.gameEnded);
+    EXPECT_EQ(level.spawner().enemiesCount, 0);
+    winByForce(game, level);
+    EXPECT_EQ(game.screens.enemiesKilled, 2);
 }
 
 TEST(Continue, AFreshBossComesAfterOneTick) {

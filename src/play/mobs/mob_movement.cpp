@@ -31,6 +31,8 @@ constexpr LifeCut kLifeCuts[]{{bonus_id::kT2Hp03, 0.3f}, {bonus_id::kT2Hp06, 0.6
 /// Mobs leave the list only when the pass over it has ended.
 struct Casualties {
     std::vector<Enemy*> atOnce;
+    /// Those of a column that a red line sweeps.
+    std::vector<Enemy*> swept;
     std::vector<Enemy*> bombs;
 };
 
@@ -70,7 +72,7 @@ private:
     void breach() {
         level_.lines().breach(column_);
         for (const gameFieldItem& cell : level_.field().gameField())
-            if (cell.x == column_ && cell.holdsMob()) casualties_.atOnce.push_back(level_.mobs().find(cell.statID));
+            if (cell.x == column_ && cell.holdsMob()) casualties_.swept.push_back(level_.mobs().find(cell.statID));
     }
 
     void stepDown() {
@@ -187,6 +189,7 @@ void moveMobs(Level& level, float deltaTime) {
         }
     }
     for (Enemy* mob : casualties.atOnce) mobs.removeMob(mob, 0);
+    for (Enemy* mob : casualties.swept) mobs.sweepAway(mob);
     for (Enemy* bomb : casualties.bombs) mobs.removeMob(bomb, bomb->moveTime);
 }
 

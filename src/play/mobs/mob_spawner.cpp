@@ -1,5 +1,7 @@
 #include "play/mobs/mob_spawner.hpp"
 
+#include <algorithm>
+
 #include "platform/engine.hpp"
 #include "platform/input/physics.hpp"
 #include "play/boss/boss_fight.hpp"
@@ -43,6 +45,11 @@ void MobSpawner::spawnMob() {
         scheduleNextAfter(kind);
     }
     if (!level_.isBowling()) level_.lines().checkLines();
+}
+
+void MobSpawner::takeBack() {
+    ++enemiesCount;
+    nextSpawnTime = std::max(nextSpawnTime, level_.clock.tik);
 }
 
 void MobSpawner::bossTick() {

@@ -21,6 +21,9 @@ public:
 
     /// One spawn tick: a mob, a tick of the countdown or the boss's arrival. When no mob can enter, the tick stays due.
     void spawnMob();
+    /// A mob that has to come again. Its tick is not due before the clock moves on, so that it cannot walk into a
+    /// level that has ended.
+    void takeBack();
 
 private:
     void bossTick();

@@ -7,9 +7,11 @@
 #include "play/field/field.hpp"
 #include "play/field/field_geometry.hpp"
 #include "play/level.hpp"
+#include "play/level_plan.hpp"
 #include "play/level_screens.hpp"
 #include "play/level_templates.hpp"
 #include "play/mobs/actor_animation.hpp"
+#include "play/mobs/mob_spawner.hpp"
 
 namespace qx {
 namespace {
@@ -62,6 +64,14 @@ void Mobs::removeMob(Enemy* mob, float delay) {
         addMobDieEffect(*mob);
         mob->object().destroy();
     }
+}
+
+void Mobs::sweepAway(Enemy* mob) {
+    if (!mob || mob->isDead) return;
+    removeMob(mob, 0);
+    if (level_.plan().levelType == level_type::kBoss) return;
+    level_.spawner().takeBack();
+    level_.screens().UpdateEnemiesUi(--enemiesKilled, enemiesTotal);
 }
 
 void Mobs::addMobDieEffect(Enemy& mob) {

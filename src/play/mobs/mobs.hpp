@@ -30,6 +30,9 @@ public:
     /// Takes a mob off the field at once and off the screen after `delay`. Whatever removed it, it counts as killed,
     /// once. Null is ignored.
     void removeMob(Enemy* mob, float delay);
+    /// Takes off a mob that a red line sweeps from its column. Unless a boss brought it, it goes back to those still
+    /// to come, so that it walks in again after a continue. Null and mobs already removed are ignored.
+    void sweepAway(Enemy* mob);
 
     /// An attacking mob is brought to the front.
     void ChangeEnemyAnimation(Enemy& mob, std::string_view animation);

@@ -183,17 +183,40 @@ TEST_F(MobMovement, ALifeBonusCutsOnlyMobsThatLeaveTheTopRowUnhurt) {
     }
 }
 
-TEST_F(MobMovement, TwoMobsOnTheLastRowLoseTheLevelOnceAndClearTheirColumns) {
+TEST_F(MobMovement, TwoMobsOnTheLastRowLoseTheLevelOnceAndSendTheirColumnsBack) {
+    LevelSetupObject bowling = plainRecord();
+    bowling.type = level_type::kBowling;
+    for (const LevelSetupObject& record : {plainRecord(), bowling}) {
+        SCOPED_TRACE(record.type);
+        startQuiet(record);
+        const int toCome = level().spawner().enemiesCount;
+        putStillMob(2, 0);
+        const Enemy& bystander = putStillMob(2, 2);
+        putSteadyMob(10, 0);
+        putSteadyMob(10, 4);
+        step();
+        EXPECT_EQ(timesLogged("LOSE"), 1);
+        EXPECT_THAT(level().mobs().mobsArray, ElementsAre(&bystander));
+        EXPECT_EQ(level().spawner().enemiesCount, toCome + 3);
+        EXPECT_EQ(level().mobs().enemiesKilled, 0);
+        EXPECT_EQ(screens.enemiesKilled, 0);
+        EXPECT_EQ(gridFault(), "");
+    }
+}
+
+TEST_F(MobMovement, AMobThatDiesAsARedLineSweepsItsColumnStaysKilled) {
     startQuiet();
-    putStillMob(2, 0);
-    const Enemy& bystander = putStillMob(2, 2);
-    putSteadyMob(9, 0);
-    putSteadyMob(9, 4);
-    wait(0.6);
+    const int toCome = level().spawner().enemiesCount;
+    put(3, 2, "strong_blue");
+    Enemy& worn = putSteadyMob(2, 2, 0.5f);
+    worn.tik = worn.attackRate;
+    // It wears itself out earlier in the pass than the mob below it breaks through.
+    putSteadyMob(10, 2);
+    step();
     EXPECT_EQ(timesLogged("LOSE"), 1);
-    EXPECT_THAT(level().mobs().mobsArray, ElementsAre(&bystander));
-    EXPECT_EQ(screens.enemiesKilled, 3);
-    EXPECT_EQ(gridFault(), "");
+    EXPECT_TRUE(level().mobs().mobsArray.empty());
+    EXPECT_EQ(level().spawner().enemiesCount, toCome + 1);
+    EXPECT_EQ(level().mobs().enemiesKilled, 1);
 }
 
 }  // namespace
