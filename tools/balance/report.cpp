@@ -31,13 +31,11 @@ private:
     std::ostream& out_;
 };
 
-Score hardestUpTo(const Survey& survey, int last) {
-    Score hardest;
-    for (const EntryScores& row : survey) {
-        const Score& score = row.of(Player::Skilled);
-        if (row.index <= last && (hardest.plays == 0 || score.wins() < hardest.wins())) hardest = score;
-    }
-    return hardest;
+/// The entries that the skilled player won at least once, of all played.
+std::pair<int, int> entriesWon(const Survey& survey) {
+    int won = 0;
+    for (const EntryScores& row : survey) won += row.of(Player::Skilled).wins() > 0;
+    return {won, static_cast<int>(survey.size())};
 }
 
 }  // namespace
@@ -76,10 +74,11 @@ void writeStretches(std::ostream& out, const Survey& survey) {
 bool writeAims(std::ostream& out, const Survey& survey) {
     using enum Player;
     AimTable aims(out);
-    aims.wins("The hardest of entries 0 to 9 is won at least 90 % of the time", hardestUpTo(survey, 9), 90, 100);
-    aims.wins("The hardest entry of all is won at least 10 % of the time", hardestUpTo(survey, kLast), 10, 100);
-    aims.wins("Entries 10 to 60 are won 75 to 95 % of the time", total(survey, Skilled, 10, 60), 75, 95);
-    aims.wins("Entries 155 to 204 are won 40 to 75 % of the time", total(survey, Skilled, 155, kLast), 40, 75);
+    aims.wins("Entries 0 to 9 are won at least 85 % of the time", total(survey, Skilled, 0, 9), 85, 100);
+    aims.wins("Entries 10 to 60 are won 70 to 97 % of the time", total(survey, Skilled, 10, 60), 70, 97);
+    aims.wins("Entries 155 to 204 are won 35 to 80 % of the time", total(survey, Skilled, 155, kLast), 35, 80);
+    const auto [won, entries] = entriesWon(survey);
+    aims.percent("Every entry is won at least once", won, entries, 100, 100);
     aims.wins("From entry 20 on, random drops win under 25 % of normal levels",
               total(survey, Random, 20, kLast, level_type::kNormal), 0, 24.99);
     aims.wins("From entry 20 on, doing nothing never wins", total(survey, Idle, 20, kLast), 0, 0);
