@@ -191,8 +191,8 @@ void addFirst26To50(LevelList& list) {
                    ".     50/10 .     50/10 .    ",
                    "50/10 .     50/10 .     50/10",
                    ".     50/10 .     50/10 .    "})
-        .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(20), mob(5).during(38, 50), mob(1).from(50),
-               mob(5).from(60)});
+        .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(20).gap(2.5), mob(5).during(38, 50).gap(3), mob(1).from(50).gap(2.5),
+               mob(5).from(60).gap(3)});
 
     // A ram's head. The last entry starts too late ever to spawn.
     list.normal("g44").count(70).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(15, {2, 3}, 4)

@@ -29,7 +29,7 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(2, {"y  .  r  .  y",
                    ".  r  .  r  ."})
-        .mobs({mob(1).during(0, 54).gap(2.5), mob(2).during(36, 48).gap(3), mob(3).from(30).gap(3.2),
+        .mobs({mob(1).during(0, 54).gap(2.8), mob(2).during(36, 48).gap(3), mob(3).from(30).gap(3.2),
                mob(4).during(55, 59).gap(2)});
 
     // Two posts with strong caps.
@@ -37,7 +37,8 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(4, {".  S  .  S  .",
                    ".  p  .  p  ."})
-        .mobs({mob(1), mob(4).during(45, 55), mob(2).from(58).gap(3), mob(11).from(68).gap(3)});
+        .mobs({mob(1).during(0, 44), mob(1).from(45).gap(3.2), mob(4).during(45, 55).gap(3.2), mob(2).from(58).gap(3),
+               mob(11).from(68).gap(3)});
 
     // The bench again, with slower tiles.
     list.normal("st55").count(80).rows(11).lines("c2 c3 o3 o3 c3 c2")
@@ -47,7 +48,8 @@ void addStandard51To69(LevelList& list) {
                    ".    b    .    .    b    .   ",
                    "5/10 .    .    .    .    5/10",
                    ".    5/10 .    .    5/10 .   "})
-        .mobs({mob(1), mob(2).from(12).gap(2.8), mob(9).during(45, 62).gap(3), mob(11).from(65).gap(3)});
+        .mobs({mob(1).during(0, 40), mob(1).from(41).gap(2.6), mob(2).from(12).gap(3.2), mob(9).during(45, 62).gap(3),
+               mob(11).from(65).gap(3)});
 
     // Four pairs and a wild block. Mob 6 only joins the parade.
     list.normal("st56").count(70).rows(11).lines("c2 o2 o4 o2 o2")
@@ -97,7 +99,7 @@ void addStandard51To69(LevelList& list) {
                    ".    y    .    .    .    y    .",
                    ".    .    .    .    .    .    .",
                    ".    5/8  .    5/10 .    5/12 ."})
-        .mobs({mob(1).during(0, 110), mob(2).during(30, 110).gap(3), mob(4).during(60, 110),
+        .mobs({mob(1).during(0, 110).gap(3.2), mob(2).during(30, 110).gap(3), mob(4).during(60, 110),
                mob(14).during(68, 70).gap(1), mob(8).from(95).gap(3.5), mob(10).from(100).gap(5)});
 
     // A bowl with a tower on each rim.
@@ -159,7 +161,7 @@ void addStandard51To69(LevelList& list) {
                    ".  .  .  .  .",
                    ".  e  .  e  ."})
         .mobs({mob(1).during(0, 40).gap(3.5), mob(2).during(10, 45), mob(3).during(25, 60),
-               mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1), mob(10).from(58).gap(2.5),
+               mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1.6), mob(10).from(58).gap(2.5),
                mob(13).from(68).gap(6)});
 
     // A dam across the closed lines.

@@ -75,14 +75,15 @@ void addStandard70To87(LevelList& list) {
         .field(2, {".  S  .  S  .",
                    "S  .  .  .  S"})
         .mobs({mob(1).during(0, 15), mob(1).during(15, 28).gap(2.5), mob(1).during(28, 40).gap(2.4),
-               mob(1).during(40, 48).gap(2.2), mob(1).from(48).gap(1.6)});
+               mob(1).during(40, 48).gap(2.4), mob(1).from(48).gap(2.6)});
 
     // A quarry.
     list.normal("st77").count(75).rows(12).lines("c2 o2 o2 o2 o2 c2").opens(20, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kGrey})
         .field(3, {"#  E  .  .  E  #",
                    "#  E  e  e  E  #"})
-        .mobs({mob(1).during(0, 70), mob(2).during(10, 60), mob(3).during(50, 68).gap(2.2), mob(4).from(64).gap(2.2)});
+        .mobs({mob(1).during(0, 70).gap(3), mob(2).during(10, 40).gap(3.2), mob(3).during(50, 68).gap(3),
+               mob(4).from(64).gap(3)});
 
     // A goblet standing on a tower.
     list.normal("st78").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
@@ -91,7 +92,7 @@ void addStandard70To87(LevelList& list) {
                    ".  R  .  R  .",
                    ".  r  .  r  .",
                    ".  .  Tr .  ."})
-        .mobs({mob(1), mob(2).during(10, 50), mob(8).during(35, 55).gap(3), mob(4).from(50)});
+        .mobs({mob(1), mob(2).during(10, 50).gap(3.2), mob(8).during(35, 55).gap(3), mob(4).from(50).gap(2.8)});
 
     // A snowflake.
     list.normal("st79").count(80).rows(10).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
