@@ -199,8 +199,8 @@ void addFirst26To50(LevelList& list) {
         .offers({kAll, kBlue, kPurple, kGrey})
         .field(2, {"P  b  .  .  b  P",
                    ".  b  E  E  b  ."})
-        .mobs({mob(1).during(0, 40), mob(2).from(8), mob(3).during(20, 40), mob(14).during(40, 47).gap(0.5),
-               mob(1).from(47), mob(4).from(47), mob(3).from(70).gap(2)});
+        .mobs({mob(1).during(0, 40), mob(2).from(8), mob(3).during(20, 40), mob(14).during(40, 47).gap(1),
+               mob(1).from(47).gap(2.2), mob(4).from(47).gap(2.5), mob(3).from(70).gap(2)});
 
     // Icicles, and a wave of tiles climbing the diagonal.
     list.normal("g45").count(100).rows(12).lines("o2 c2 c2 c2 c2 c2")

@@ -152,7 +152,7 @@ void addStandard51To69(LevelList& list) {
         .field(2, {"S:1 .   .   .   r:5",
                    ".   .   .   y:4 .  ",
                    "g:2 .   g:3 .   .  "})
-        .mobs({mob(1), mob(2).from(25).gap(2), mob(3).from(45).gap(3), mob(4).from(50).gap(4)});
+        .mobs({mob(1), mob(2).from(25).gap(2.8), mob(3).from(45).gap(3), mob(4).from(50).gap(4)});
 
     // Four corner stones, all grey.
     list.normal("st66").count(80).rows(11).lines("o2 o4 o2 o4 o2").opens(15, {0, 4}, 2)
