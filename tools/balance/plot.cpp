@@ -49,9 +49,7 @@ void axes(std::ostream& out) {
 void writePlot(std::ostream& out, const Survey& survey) {
     out << "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 900 400' font-family='sans-serif' font-size='13'>\n"
         << "<rect width='900' height='400' fill='white'/>\n";
-    band(out, 0, 9, 90, 100);
-    band(out, 10, 60, 75, 95);
-    band(out, 155, 204, 40, 75);
+    for (const WinAim& aim : kWinAims) band(out, aim.first, aim.last, aim.least, aim.most);
     axes(out);
     for (const EntryScores& row : survey)
         out << "<circle cx='" << xOf(row.index) << "' cy='" << yOf(row.of(Player::Skilled).winPercent())

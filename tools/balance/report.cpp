@@ -74,9 +74,13 @@ void writeStretches(std::ostream& out, const Survey& survey) {
 bool writeAims(std::ostream& out, const Survey& survey) {
     using enum Player;
     AimTable aims(out);
-    aims.wins("Entries 0 to 9 are won at least 85 % of the time", total(survey, Skilled, 0, 9), 85, 100);
-    aims.wins("Entries 10 to 60 are won 70 to 97 % of the time", total(survey, Skilled, 10, 60), 70, 97);
-    aims.wins("Entries 155 to 204 are won 35 to 80 % of the time", total(survey, Skilled, 155, kLast), 35, 80);
+    for (const WinAim& aim : kWinAims) {
+        const std::string share = aim.most == 100 ? "at least " + std::to_string(aim.least)
+                                                  : std::to_string(aim.least) + " to " + std::to_string(aim.most);
+        aims.wins("Entries " + std::to_string(aim.first) + " to " + std::to_string(aim.last) + " are won " + share +
+                      " % of the time",
+                  total(survey, Skilled, aim.first, aim.last), aim.least, aim.most);
+    }
     const auto [won, entries] = entriesWon(survey);
     aims.percent("Every entry is won at least once", won, entries, 100, 100);
     aims.wins("From entry 20 on, random drops win under 25 % of normal levels",

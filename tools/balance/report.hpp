@@ -6,6 +6,15 @@
 
 namespace qx {
 
+/// A stretch of the campaign and the share of its plays, in per cent, that the skilled player should win.
+struct WinAim {
+    int first;
+    int last;
+    int least;
+    int most;
+};
+inline constexpr WinAim kWinAims[]{{0, 9, 85, 100}, {10, 60, 70, 97}, {155, 204, 35, 80}};
+
 // The first three write Markdown tables.
 
 /// Wins and stars by entry.

@@ -235,7 +235,7 @@ void addBossRepeats(LevelList& list) {
     list.repeat("boss34", "boss10").bossLife(700).exchange({{kBlue, kYellow}});
     list.repeat("boss35", "boss11").bossLife(775).exchange({{kGrey, block_request::kTower}});
 
-    list.repeat("boss36", "boss12").bossLife(720)
+    list.repeat("boss36", "boss12").bossLife(800)
         .field(2, {".    #:7  E:1  E:2  #:10 .",
                    ".    #:8  e:3  e:4  #:9  .",
                    ".    .    E:5  E:6  .    ."});

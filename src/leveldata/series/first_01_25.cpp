@@ -128,7 +128,7 @@ void addFirst1To25(LevelList& list) {
                    "39/5  .     39/5  .     39/5  .   ",
                    ".     44/8  .     44/8  .     44/8",
                    "50/11 .     50/11 .     50/11 .   "})
-        .mobs({mob(1).during(0, 45), mob(2).from(8), mob(3).from(20), mob(6).from(35).gap(2.5), mob(8).from(45).gap(3)});
+        .mobs({mob(1).during(0, 45), mob(2).from(8), mob(3).from(20), mob(6).from(35), mob(8).from(45)});
 
     // A gatehouse of strong blocks.
     list.normal("g15").count(80).rows(12).lines("c0 o2 o2 o2 o2 c0").opens(20, {0, 5}, 2)
@@ -173,7 +173,7 @@ void addFirst1To25(LevelList& list) {
                    ".  .  g  e  .  .",
                    ".  .  .  e  b  .",
                    ".  .  .  .  b  ."})
-        .mobs({mob(1).during(0, 40), mob(2).during(10, 60), mob(3).during(25, 60), mob(6).during(45, 75).gap(2.5),
+        .mobs({mob(1).during(0, 40), mob(2).during(10, 60), mob(3).during(25, 60), mob(6).during(45, 75),
                mob(9).during(60, 70), mob(1).from(70), mob(3).from(75)});
 
     // A tent with a trapped floor.
@@ -184,8 +184,7 @@ void addFirst1To25(LevelList& list) {
                    "#    50/3 .    50/3 #",
                    "#    #    45/3 #    #"})
         .mobs({mob(1).during(0, 25), mob(2).during(8, 25), mob(1).during(25, 30).gap(0.5), mob(3).during(30, 55),
-               mob(4).during(38, 55).gap(2.5), mob(2).during(55, 60).gap(1.2), mob(13).from(61).gap(3.5),
-               mob(3).from(61).gap(2.6)});
+               mob(4).during(38, 55), mob(2).during(55, 60).gap(0.5), mob(13).from(61), mob(3).from(61)});
 
     // Two brackets facing each other.
     list.normal("g20").count(75).rows(12).lines("o3 o3 c0 o3 o3").opens(15, {2}, 6)

@@ -25,8 +25,8 @@ void addFirst26To50(LevelList& list) {
                    ".    .    60/6 .    .    .",
                    ".    .    .    61/6 .    .",
                    ".    .    .    .    62/6 ."})
-        .mobs({mob(1).during(0, 40), mob(2).during(10, 55), mob(3).during(25, 55), mob(6).during(45, 70).gap(2.5),
-               mob(13).during(70, 78).gap(3.5), mob(1).from(78).gap(2.5), mob(3).from(85), mob(15).from(105).gap(3.5)});
+        .mobs({mob(1).during(0, 40), mob(2).during(10, 55), mob(3).during(25, 55), mob(6).during(45, 70),
+               mob(13).during(70, 78).gap(3.5), mob(1).from(78), mob(3).from(85), mob(15).from(105).gap(3.5)});
 
     // Strong blocks of any colour.
     list.normal("g28").count(85).rows(13).lines("c0 o3 o3 o3 c0").opens(10, {0, 4}, 3)
@@ -79,8 +79,8 @@ void addFirst26To50(LevelList& list) {
                    ".    .    .    .    .    .    .",
                    ".    .    15/6 .    15/6 .    .",
                    ".    15/7 .    .    .    15/7 ."})
-        .mobs({mob(1).during(0, 60), mob(2).from(10).gap(2.5), mob(3).from(25).gap(2.5), mob(5).during(40, 50).gap(3),
-               mob(9).during(60, 82).gap(5), mob(5).from(82).gap(3)});
+        .mobs({mob(1).during(0, 60), mob(2).from(10), mob(3).from(25), mob(5).during(40, 50),
+               mob(9).during(60, 82).gap(5), mob(5).from(82)});
 
     // Two banners over a green hill.
     list.normal("g33").count(80).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(18, {2, 3}, 2)
@@ -191,16 +191,16 @@ void addFirst26To50(LevelList& list) {
                    ".     50/10 .     50/10 .    ",
                    "50/10 .     50/10 .     50/10",
                    ".     50/10 .     50/10 .    "})
-        .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(20).gap(2.5), mob(5).during(38, 50).gap(3), mob(1).from(50).gap(2.5),
-               mob(5).from(60).gap(3)});
+        .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(20), mob(5).during(38, 50), mob(1).from(50),
+               mob(5).from(60)});
 
     // A ram's head. The last entry starts too late ever to spawn.
     list.normal("g44").count(70).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(15, {2, 3}, 4)
         .offers({kAll, kBlue, kPurple, kGrey})
         .field(2, {"P  b  .  .  b  P",
                    ".  b  E  E  b  ."})
-        .mobs({mob(1).during(0, 40), mob(2).from(8), mob(3).during(20, 40), mob(14).during(40, 47).gap(1),
-               mob(1).from(47).gap(2.2), mob(4).from(47).gap(2.5), mob(3).from(70).gap(2)});
+        .mobs({mob(1).during(0, 40), mob(2).from(8), mob(3).during(20, 40), mob(14).during(40, 47).gap(0.5),
+               mob(1).from(47), mob(4).from(47), mob(3).from(70).gap(2)});
 
     // Icicles, and a wave of tiles climbing the diagonal.
     list.normal("g45").count(100).rows(12).lines("o2 c2 c2 c2 c2 c2")

@@ -87,7 +87,7 @@ void addStandard1To25(LevelList& list) {
                    "10/5  .     .     .     10/5",
                    ".     20/10 .     20/10 .   ",
                    "r     .     y     .     g   "})
-        .mobs({mob(1).gap(3), mob(4).during(10, 50).gap(3.2), mob(6).during(45, 55).gap(2), mob(10).during(45, 58).gap(5),
+        .mobs({mob(1).gap(2.5), mob(4).during(10, 50).gap(2.5), mob(6).during(45, 55).gap(2), mob(10).during(45, 58).gap(5),
                mob(11).during(58, 70).gap(6), mob(14).from(70).gap(8)});
 
     // A wide field with a tower on each flank.
@@ -159,9 +159,9 @@ void addStandard1To25(LevelList& list) {
                    ".  .  .  .  .",
                    ".  .  .  .  .",
                    ".  #  .  #  ."})
-        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45).gap(3), mob(3).during(22, 60).gap(3),
-               mob(4).during(35, 65).gap(2), mob(5).during(55, 60).gap(1.5), mob(9).from(62).gap(3),
-               mob(2).during(60, 72).gap(2.5)});
+        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60),
+               mob(4).during(35, 65).gap(2), mob(5).during(55, 60).gap(0.5), mob(9).from(62).gap(3),
+               mob(2).during(60, 72)});
 
     // A pair waits in each of the two open lines.
     list.normal("st17").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(8, {2, 3}, 3).opens(2, {1, 4}, 2)

@@ -29,16 +29,15 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(2, {"y  .  r  .  y",
                    ".  r  .  r  ."})
-        .mobs({mob(1).during(0, 54).gap(2.8), mob(2).during(36, 48).gap(3), mob(3).from(30).gap(3.2),
-               mob(4).during(55, 59).gap(2)});
+        .mobs({mob(1).during(0, 54).gap(2.5), mob(2).during(36, 48).gap(1.5), mob(3).from(30).gap(2),
+               mob(4).during(55, 59).gap(0.5)});
 
     // Two posts with strong caps.
     list.normal("st54").count(70).rows(12).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(4, {".  S  .  S  .",
                    ".  p  .  p  ."})
-        .mobs({mob(1).during(0, 44), mob(1).from(45).gap(3.2), mob(4).during(45, 55).gap(3.2), mob(2).from(58).gap(3),
-               mob(11).from(68).gap(3)});
+        .mobs({mob(1), mob(4).during(45, 55), mob(2).from(58), mob(11).from(68)});
 
     // The bench again, with slower tiles.
     list.normal("st55").count(80).rows(11).lines("c2 c3 o3 o3 c3 c2")
@@ -48,8 +47,7 @@ void addStandard51To69(LevelList& list) {
                    ".    b    .    .    b    .   ",
                    "5/10 .    .    .    .    5/10",
                    ".    5/10 .    .    5/10 .   "})
-        .mobs({mob(1).during(0, 40), mob(1).from(41).gap(2.6), mob(2).from(12).gap(3.2), mob(9).during(45, 62).gap(3),
-               mob(11).from(65).gap(3)});
+        .mobs({mob(1), mob(2).from(12).gap(2), mob(9).during(45, 62).gap(2.5), mob(11).from(65).gap(2.5)});
 
     // Four pairs and a wild block. Mob 6 only joins the parade.
     list.normal("st56").count(70).rows(11).lines("c2 o2 o4 o2 o2")
@@ -59,7 +57,7 @@ void addStandard51To69(LevelList& list) {
                    "b:2 g:4 .   y:6 r:8",
                    ".   .   *:9 .   .  "})
         .mobs({mob(1).during(0, 30), mob(2).during(15, 50), mob(3).during(25, 50), mob(4).during(35, 50),
-               mob(5).during(45, 50).gap(2.5), mob(6).during(55, 50), mob(3).during(50, 60).gap(2.2), mob(15).from(60).gap(3.5)});
+               mob(5).during(45, 50), mob(6).during(55, 50), mob(3).during(50, 60), mob(15).from(60)});
 
     // A stone trough.
     list.normal("st57").count(90).rows(12).lines("c2 c2 o3 o3 c2 c2").opens(5, {1, 4}, 2).opens(20, {0, 5}, 2)
@@ -68,7 +66,7 @@ void addStandard51To69(LevelList& list) {
                    "#    e    S    S    e    #   ",
                    "20/8 .    .    .    .    29/7",
                    ".    .    21/7 28/8 .    .   "})
-        .mobs({mob(1).during(0, 65), mob(2).during(10, 75).gap(2.6), mob(3).during(30, 82).gap(3),
+        .mobs({mob(1).during(0, 65), mob(2).during(10, 75).gap(2), mob(3).during(30, 82).gap(3),
                mob(7).from(62).gap(3.3)});
 
     // A tower at the centre of two crosses.
@@ -99,7 +97,7 @@ void addStandard51To69(LevelList& list) {
                    ".    y    .    .    .    y    .",
                    ".    .    .    .    .    .    .",
                    ".    5/8  .    5/10 .    5/12 ."})
-        .mobs({mob(1).during(0, 110).gap(3.2), mob(2).during(30, 110).gap(3), mob(4).during(60, 110),
+        .mobs({mob(1).during(0, 110), mob(2).during(30, 110).gap(3), mob(4).during(60, 110),
                mob(14).during(68, 70).gap(1), mob(8).from(95).gap(3.5), mob(10).from(100).gap(5)});
 
     // A bowl with a tower on each rim.
@@ -152,7 +150,7 @@ void addStandard51To69(LevelList& list) {
         .field(2, {"S:1 .   .   .   r:5",
                    ".   .   .   y:4 .  ",
                    "g:2 .   g:3 .   .  "})
-        .mobs({mob(1), mob(2).from(25).gap(2.8), mob(3).from(45).gap(3), mob(4).from(50).gap(4)});
+        .mobs({mob(1), mob(2).from(25).gap(2), mob(3).from(45).gap(3), mob(4).from(50).gap(4)});
 
     // Four corner stones, all grey.
     list.normal("st66").count(80).rows(11).lines("o2 o4 o2 o4 o2").opens(15, {0, 4}, 2)
@@ -161,7 +159,7 @@ void addStandard51To69(LevelList& list) {
                    ".  .  .  .  .",
                    ".  e  .  e  ."})
         .mobs({mob(1).during(0, 40).gap(3.5), mob(2).during(10, 45), mob(3).during(25, 60),
-               mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1.6), mob(10).from(58).gap(2.5),
+               mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1), mob(10).from(58).gap(2.5),
                mob(13).from(68).gap(6)});
 
     // A dam across the closed lines.
@@ -182,7 +180,7 @@ void addStandard51To69(LevelList& list) {
                    ".    10/6 .    .    11/5 .   ",
                    "16/6 .    .    .    .    17/5"})
         .mobs({mob(1).during(0, 50), mob(2).during(10, 50).gap(2.5), mob(4).during(30, 75),
-               mob(14).during(50, 57).gap(1), mob(1).during(57, 80).gap(2.5), mob(2).from(75).gap(2.5)});
+               mob(14).during(50, 57).gap(0.5), mob(1).during(57, 80).gap(2), mob(2).from(75)});
 
     // The diamond again, with a tower at its tip.
     list.normal("st69").count(75).rows(11).lines("c2 o3 o2 o3 c2").opens(20, {0, 4}, 2)

@@ -15,8 +15,8 @@ void addStandard70To87(LevelList& list) {
                    "20/10 .     .     .     .     .     20/10",
                    ".     45/7  .     .     .     45/7  .    ",
                    ".     .     70/5  .     70/5  .     .    "})
-        .mobs({mob(1).during(0, 65), mob(6).during(25, 65).gap(2.5), mob(8).during(45, 90).gap(2.5),
-               mob(14).during(65, 75).gap(1.8), mob(1).from(75), mob(13).from(92).gap(6), mob(8).from(100).gap(3.5)});
+        .mobs({mob(1).during(0, 65), mob(6).during(25, 65).gap(2.5), mob(8).during(45, 90),
+               mob(14).during(65, 75).gap(1), mob(1).from(75), mob(13).from(92).gap(6), mob(8).from(100).gap(3.5)});
 
     // A grey lintel; the two halves of the funnel take turns.
     list.normal("st71").count(70).rows(10).lines("c3 o2 o2 o2 o2 c3").opens(20, {0, 5}, 3)
@@ -74,16 +74,15 @@ void addStandard70To87(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(2, {".  S  .  S  .",
                    "S  .  .  .  S"})
-        .mobs({mob(1).during(0, 15), mob(1).during(15, 28).gap(2.5), mob(1).during(28, 40).gap(2.4),
-               mob(1).during(40, 48).gap(2.4), mob(1).from(48).gap(2.6)});
+        .mobs({mob(1).during(0, 15), mob(1).during(15, 28).gap(2.5), mob(1).during(28, 40).gap(2),
+               mob(1).during(40, 48).gap(1.5), mob(1).from(48).gap(0.5)});
 
     // A quarry.
     list.normal("st77").count(75).rows(12).lines("c2 o2 o2 o2 o2 c2").opens(20, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kGrey})
         .field(3, {"#  E  .  .  E  #",
                    "#  E  e  e  E  #"})
-        .mobs({mob(1).during(0, 70).gap(3), mob(2).during(10, 40).gap(3.2), mob(3).during(50, 68).gap(3),
-               mob(4).from(64).gap(3)});
+        .mobs({mob(1).during(0, 70), mob(2).during(10, 60), mob(3).during(50, 68).gap(1.5), mob(4).from(64).gap(1.5)});
 
     // A goblet standing on a tower.
     list.normal("st78").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
@@ -92,7 +91,7 @@ void addStandard70To87(LevelList& list) {
                    ".  R  .  R  .",
                    ".  r  .  r  .",
                    ".  .  Tr .  ."})
-        .mobs({mob(1), mob(2).during(10, 50).gap(3.2), mob(8).during(35, 55).gap(3), mob(4).from(50).gap(2.8)});
+        .mobs({mob(1), mob(2).during(10, 50), mob(8).during(35, 55).gap(3), mob(4).from(50)});
 
     // A snowflake.
     list.normal("st79").count(80).rows(10).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
@@ -121,7 +120,7 @@ void addStandard70To87(LevelList& list) {
         .field(3, {".  .  g  .  .",
                    ".  g  .  g  .",
                    ".  P  .  P  ."})
-        .mobs({mob(1).during(0, 85), mob(2).during(60, 75).gap(2.5), mob(3).during(30, 95), mob(4).from(85).gap(2.5)});
+        .mobs({mob(1).during(0, 85), mob(2).during(60, 75), mob(3).during(30, 95), mob(4).from(85)});
 
     // Two corners over two rows of tiles that take turns.
     list.normal("st82").count(120).rows(12).lines("c2 c2 o3 o3 c2 c2").opens(5, {1, 4}, 2).opens(20, {0, 5}, 2)
