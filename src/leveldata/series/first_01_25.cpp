@@ -184,7 +184,7 @@ void addFirst1To25(LevelList& list) {
                    "#    50/3 .    50/3 #",
                    "#    #    45/3 #    #"})
         .mobs({mob(1).during(0, 25), mob(2).during(8, 25), mob(1).during(25, 30).gap(0.5), mob(3).during(30, 55),
-               mob(4).during(38, 55), mob(2).during(55, 60).gap(0.5), mob(13).from(61), mob(3).from(61)});
+               mob(4).during(38, 55), mob(2).during(55, 60).gap(0.5), mob(13).from(66), mob(3).from(61)});
 
     // Two brackets facing each other.
     list.normal("g20").count(75).rows(12).lines("o3 o3 c0 o3 o3").opens(15, {2}, 6)

@@ -79,8 +79,8 @@ void addFirst26To50(LevelList& list) {
                    ".    .    .    .    .    .    .",
                    ".    .    15/6 .    15/6 .    .",
                    ".    15/7 .    .    .    15/7 ."})
-        .mobs({mob(1).during(0, 60), mob(2).from(10), mob(3).from(25), mob(5).during(40, 50),
-               mob(9).during(60, 82).gap(5), mob(5).from(82)});
+        .mobs({mob(1).during(0, 60), mob(2).from(10), mob(3).from(25).gap(5), mob(5).during(44, 50),
+               mob(9).during(60, 82).gap(5), mob(5).from(86)});
 
     // Two banners over a green hill.
     list.normal("g33").count(80).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(18, {2, 3}, 2)
@@ -191,8 +191,8 @@ void addFirst26To50(LevelList& list) {
                    ".     50/10 .     50/10 .    ",
                    "50/10 .     50/10 .     50/10",
                    ".     50/10 .     50/10 .    "})
-        .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(20), mob(5).during(38, 50), mob(1).from(50),
-               mob(5).from(60)});
+        .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(20), mob(5).during(42, 50), mob(1).from(50),
+               mob(5).from(63)});
 
     // A ram's head. The last entry starts too late ever to spawn.
     list.normal("g44").count(70).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(15, {2, 3}, 4)

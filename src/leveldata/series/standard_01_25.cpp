@@ -87,8 +87,8 @@ void addStandard1To25(LevelList& list) {
                    "10/5  .     .     .     10/5",
                    ".     20/10 .     20/10 .   ",
                    "r     .     y     .     g   "})
-        .mobs({mob(1).gap(2.5), mob(4).during(10, 50).gap(2.5), mob(6).during(45, 55).gap(2), mob(10).during(45, 58).gap(5),
-               mob(11).during(58, 70).gap(6), mob(14).from(70).gap(8)});
+        .mobs({mob(1).gap(2.5), mob(4).during(10, 50).gap(2.5), mob(6).during(45, 55).gap(2), mob(10).during(52, 58).gap(5),
+               mob(11).during(61, 70).gap(6), mob(14).from(70).gap(8)});
 
     // A wide field with a tower on each flank.
     list.normal("st10").count(100).rows(14).lines("c3 c3 o2 o2 o2 c3 c3").opens(5, {1, 5}, 3).opens(25, {0, 6}, 3)

@@ -29,7 +29,7 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(2, {"y  .  r  .  y",
                    ".  r  .  r  ."})
-        .mobs({mob(1).during(0, 54).gap(2.5), mob(2).during(36, 48).gap(1.5), mob(3).from(30).gap(2),
+        .mobs({mob(1).during(0, 54), mob(2).during(36, 48).gap(2.5), mob(3).from(30).gap(2),
                mob(4).during(55, 59).gap(0.5)});
 
     // Two posts with strong caps.

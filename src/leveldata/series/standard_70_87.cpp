@@ -46,7 +46,7 @@ void addStandard70To87(LevelList& list) {
         .field(4, {"b  y  b  y  b",
                    "y  b  y  b  y"})
         .mobs({mob(1).during(0, 60).gap(4), mob(2).during(10, 72).gap(2), mob(5).during(35, 82).gap(3.5),
-               mob(4).from(60)});
+               mob(4).from(60).gap(3)});
 
     // The avenue again, now walled in.
     list.normal("st74").count(110).rows(13).lines("c3 o3 o2 o3 c3").opens(30, {0, 4}, 3)
@@ -75,14 +75,14 @@ void addStandard70To87(LevelList& list) {
         .field(2, {".  S  .  S  .",
                    "S  .  .  .  S"})
         .mobs({mob(1).during(0, 15), mob(1).during(15, 28).gap(2.5), mob(1).during(28, 40).gap(2),
-               mob(1).during(40, 48).gap(1.5), mob(1).from(48).gap(0.5)});
+               mob(1).during(40, 50).gap(1.5), mob(1).from(51).gap(0.5)});
 
     // A quarry.
     list.normal("st77").count(75).rows(12).lines("c2 o2 o2 o2 o2 c2").opens(20, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kGrey})
         .field(3, {"#  E  .  .  E  #",
                    "#  E  e  e  E  #"})
-        .mobs({mob(1).during(0, 70), mob(2).during(10, 60), mob(3).during(50, 68).gap(1.5), mob(4).from(64).gap(1.5)});
+        .mobs({mob(1).during(0, 70), mob(2).during(10, 60), mob(3).during(54, 68).gap(1.5), mob(4).from(64).gap(1.5)});
 
     // A goblet standing on a tower.
     list.normal("st78").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
