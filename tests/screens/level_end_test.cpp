@@ -82,7 +82,9 @@ TEST(LevelEnd, AResultStaysQuietAndUnpausableUntilPlayGoesOn) {
         GameOnCover app({.offline = c.offline});
         Level& level = app.startLevel(kPlainLevel);
         app.wait(3);
-        if (c.win) ASSERT_NO_FATAL_FAILURE(winByStrike(app, level));
+        if (c.win) {
+            ASSERT_NO_FATAL_FAILURE(winByStrike(app, level));
+        }
         ASSERT_NO_FATAL_FAILURE(awaitResult(app, c.win ? "win" : "lose"));
         ASSERT_FALSE(musicPlays());
         const int heard = app.timesHeard("ingame_music");

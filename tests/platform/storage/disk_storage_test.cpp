@@ -84,7 +84,9 @@ TEST_F(DiskStorageTest, OnlyAPlainFileOfBoundedSizeIsReadAndTheNextWriteReplaces
         ASSERT_TRUE(storage.write("save", "ours"));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(save)));
         EXPECT_EQ(storage.read("save"), "ours");
-        if (fs::exists(theirs)) EXPECT_EQ(fileAt(theirs), "theirs");
+        if (fs::exists(theirs)) {
+            EXPECT_EQ(fileAt(theirs), "theirs");
+        }
     }
 
     fs::resize_file(save, DiskStorage::kLargestFile);
@@ -99,8 +101,11 @@ TEST_F(DiskStorageTest, WhatStandsWhereTheNewFileIsDraftedIsReplacedNotWrittenTh
         fs::remove_all(folder);
         fs::create_directories(folder);
         writeFile(theirs, "theirs");
-        if (pipe) ASSERT_EQ(::mkfifo(draft.c_str(), 0644), 0);
-        if (!pipe) fs::create_symlink(theirs, draft);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(draft.c_str(), 0644), 0);
+        } else {
+            fs::create_symlink(theirs, draft);
+        }
 
         ASSERT_TRUE(storage.write("save", "ours"));
         EXPECT_EQ(storage.read("save"), "ours");
