@@ -41,9 +41,11 @@ void Level::onFrame(float deltaTime) {
     if (const auto& touch = engine().touch()) input().handle(*touch);
     if (tutorial().freezesPlay() || gamePaused) return;
 
-    if (!gameEnded) play(deltaTime);
-    if (clock.tik > spawner().nextSpawnTime) stepSpawns();
-    if (clock.tik > clock.turnTime) stepTurn();
+    // Once the level has ended the field stands still until a continue: nothing spawns or moves up.
+    if (gameEnded) return;
+    play(deltaTime);
+    if (!gameEnded && clock.tik > spawner().nextSpawnTime) stepSpawns();
+    if (!gameEnded && clock.tik > clock.turnTime) stepTurn();
 }
 
 void Level::play(float deltaTime) {
@@ -89,6 +91,7 @@ void Level::stepTurn() {
 void Level::end(std::string_view outcome) {
     engine().log(outcome);
     gameEnded = true;
+    input().letGo();
     if (scenery().shopHotSpot) scenery().shopHotSpot->touchable = false;
     screens_.levelEnded();
 }

@@ -126,6 +126,61 @@ TEST(LevelEnd, TwoMobsThroughAtOnceLoseTheLevelOnce) {
     EXPECT_EQ(game.screens.stars, -1);
 }
 
+TEST(LevelEnd, NothingSpawnsOrMovesUpInTheFrameOfTheLossOrAfterIt) {
+    LevelFixture game;
+    Level& level = game.startQuiet();
+    const Block& loose = game.put(8, 2, "red");
+    // The seventh turn and a spawn tick are both due in the frame in which the mob gets through.
+    level.clock.turn = 6;
+    level.clock.turnTime = level.clock.tik;
+    level.spawner().nextSpawnTime = level.clock.tik;
+    game.putMob(10, 0);
+    game.step();
+    ASSERT_TRUE(level.gameEnded);
+    for (int frame = 0; frame < 2; ++frame, game.wait(5)) {
+        EXPECT_EQ(level.clock.turn, 6);
+        EXPECT_EQ(level.spawner().globalTurn, 0);
+        EXPECT_TRUE(level.mobs().mobsArray.empty());
+        EXPECT_EQ(level.field().at(8, 2).statID, loose.id);
+        EXPECT_EQ(game.timesHeard("moveup_snd"), 0);
+    }
+}
+
+TEST(LevelEnd, ABlockInTheFingerAtTheEndGoesBackToItsSlot) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        LevelFixture game;
+        Level& level = game.startQuiet();
+        const Handle<Block> held = level.queue().blockIn(2);
+        ASSERT_TRUE(held);
+        const Vec2 slot = held->nowPosition;
+        const Vec2 column = columnPixel(3);
+        game.touch(TouchPhase::Began, game.engine().camera().worldToScreen(held->transform().position()));
+        game.touch(TouchPhase::Moved, column + Vec2(20, 100));
+        if (won) {
+            level.spawner().enemiesCount = 0;
+            level.spawner().nextSpawnTime = level.clock.tik;
+        } else {
+            game.putMob(10, 0);
+        }
+        game.step();
+        ASSERT_TRUE(level.gameEnded);
+
+        game.touch(TouchPhase::Moved, column);
+        game.touch(TouchPhase::Ended, column);
+        game.wait(1);
+        ASSERT_TRUE(held) << "it landed";
+        EXPECT_EQ(held->transform().position(), slot);
+        EXPECT_TRUE(level.field().at(9, 3).isEmpty());
+        // Nor does a block picked up in the moments before the win's window land.
+        if (won) {
+            EXPECT_FALSE(dropBlock(game, 3, 3));
+        }
+        EXPECT_TRUE(level.field().at(9, 3).isEmpty());
+        EXPECT_EQ(game.timesHeard("blockOnField_snd"), 0);
+    }
+}
+
 TEST(LevelEnd, TheNextLevelStartsFromTheCameraAtRest) {
     LevelFixture game;
     const FieldGeometry first = game.startEntry("g4").geometry();
