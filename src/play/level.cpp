@@ -137,6 +137,8 @@ void Level::lose(float windowDelay) {
 void Level::ContinuePlay() {
     tween::complete(engine().camera());
     const int enemiesKilled = mobs().enemiesKilled;
+    // A boss that was beaten before the loss stays beaten.
+    const bool bossComesBack = boss().isBoss;
     FireUltimateBullet(*this);
     gamePaused = false;
     gameEnded = false;
@@ -151,7 +153,10 @@ void Level::ContinuePlay() {
     }
     resetStars();
     tiles().removeAllHightLights();
-    if (plan().levelType == level_type::kBoss) boss().restart();
+    if (bossComesBack)
+        boss().restart();
+    else if (plan().levelType == level_type::kBoss)
+        spawner().enemiesCount = 0;
 
     queue().clear();
     queue().dotouchBlocksInQueue();

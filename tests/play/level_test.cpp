@@ -2,6 +2,7 @@
 
 #include "drive/level_hand.hpp"
 #include "platform/time/tween.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/view/camera.hpp"
 #include "play/field/bg_tile.hpp"
 #include "play/level_fixture.hpp"
@@ -275,6 +276,37 @@ TEST(Continue, AFreshBossComesAfterOneTick) {
     game.wait(0.2);
     ASSERT_NE(level.boss().onField(), nullptr);
     EXPECT_EQ(level.boss().onField()->currentStep, 0);
+}
+
+TEST(Continue, ABossBeatenBeforeTheLossStaysBeaten) {
+    for (const bool mobsLeft : {false, true}) {
+        SCOPED_TRACE(mobsLeft ? "its mobs outlive the strike" : "the strike takes its mobs");
+        LevelFixture game;
+        Level& level = startAndAwaitFoe(game, "boss1");
+        ASSERT_TRUE(game.waitUntil([&] { return level.boss().onField()->currentStep >= 3; }, 30));
+        level.boss().OnBossDied();
+        ASSERT_FALSE(level.mobs().mobsArray.empty());
+        if (mobsLeft)
+            for (const Handle<Enemy>& mob : level.mobs().mobsArray) mob->setMaxLife(1000);
+        // One like those that it left gets through.
+        game.putMob(level.field().queueRow(), 0);
+        game.step();
+        ASSERT_TRUE(level.gameEnded);
+        ASSERT_TRUE(game.waitUntil([&] { return game.screens.overlays.size() == 2; }, 10));
+
+        level.ContinuePlay();
+        EXPECT_FALSE(level.boss().isBoss);
+        EXPECT_EQ(level.spawner().enemiesCount, 0);
+        EXPECT_EQ(level.mobs().mobsArray.empty(), !mobsLeft);
+        game.wait(4);
+        EXPECT_EQ(level.boss().onField(), nullptr);
+        EXPECT_FALSE(level.boss().bossHpBarInst);
+        EXPECT_EQ(level.gameEnded, !mobsLeft) << "won once the mobs are gone, and not before";
+        if (mobsLeft) winByForce(game, level);
+        game.wait(2.1);
+        EXPECT_EQ(game.screens.overlays.back(), LevelOverlay::WinBoss);
+        EXPECT_EQ(game.timesLogged("reportLevel stars=3"), 1);
+    }
 }
 
 }  // namespace
