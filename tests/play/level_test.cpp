@@ -266,12 +266,15 @@ TEST(Continue, ABowlingLevelLostOnItsLastMobsIsNotWonByTheContinue) {
     EXPECT_EQ(game.screens.enemiesKilled, 2);
 }
 
-TEST(Continue, AFreshBossComesAfterOneTick) {
+TEST(Continue, AFreshBossComesAfterOneTickOfTwoDigits) {
     LevelFixture game;
     Level& level = game.startEntry("boss5");
     loseAndContinue(game, level);
     const float interval = level.spawner().fixedNextSpawnTime;
-    game.wait(1.5 * interval - 0.1);
+    game.wait(interval + 0.1);
+    ASSERT_TRUE(level.boss().bossHpBarInst);
+    EXPECT_EQ(level.boss().bossHpBarInst->countText->get<Label>()->text(), "01");
+    game.wait(0.5 * interval - 0.2);
     EXPECT_EQ(level.boss().onField(), nullptr);
     game.wait(0.2);
     ASSERT_NE(level.boss().onField(), nullptr);
