@@ -1,5 +1,6 @@
 #include "core/save/save_system.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/progress/lives_refill.hpp"
@@ -12,6 +13,9 @@
 namespace qx {
 namespace {
 
+/// How much later than the save before it a save is stamped when the clock has gone back.
+constexpr double kLeastStep = 0.001;
+
 Engine& engine() {
     return game().engine();
 }
@@ -22,6 +26,8 @@ void SaveSystem::SaveGame() {
     LevelManager& manager = progress();
     if (!manager.saves_.doSaves) return;
     manager.savedTime = LocalTime();
+    // A clock set back must not make this save look older than the one that it follows.
+    manager.savedTimeUtc = std::max(UniversalTime(), manager.savedTimeUtc + kLeastStep);
 
     std::string bytes = SaveSystemData(manager).toBytes();
     if (!engine().storage().write(savePath, bytes)) engine().log("Error writing the save file");
@@ -38,24 +44,30 @@ bool SaveSystem::LoadGame() {
         if (bytes || storage.exists(savePath)) engine().log("The save file cannot be read: playing without it");
         return false;
     }
-    return merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime);
+    // The first record of a run stands above a new game whatever it holds.
+    return merge(*restored, true);
 }
 
 bool SaveSystem::LoadGameData(const SaveSystemData& data) {
     const std::optional<Progress> restored = restore(data);
-    return restored && merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime);
+    return restored && merge(*restored, Standing::of(*restored) >= Standing::of(progress()));
 }
 
 bool SaveSystem::LoadGameDataAtSignIn(const SaveSystemData& data) {
-    const std::optional<Progress> restored = restore(data);
-    if (!restored) return false;
-    const auto headway = [](const Progress& game) { return std::pair(game.completedLevels(), game.exp); };
-    const Progress& running = progress();
-    const bool applied = headway(*restored) == headway(running)
-                             ? merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime)
-                             : merge(*restored, headway(*restored) > headway(running));
+    const bool applied = LoadGameData(data);
     if (applied) SaveGame();
     return applied;
+}
+
+SaveSystem::Standing SaveSystem::Standing::of(const Progress& game) {
+    return {game.completedLevels(), game.exp, game.savedTimeUtc};
+}
+
+std::optional<SaveSystem::Standing> SaveSystem::Standing::of(std::string_view bytes) {
+    const std::optional<SaveSystemData> data = SaveSystemData::fromBytes(bytes);
+    Progress game = progress();
+    if (!data || !data->RestoreSave(game, progress().levelsSetup)) return std::nullopt;
+    return of(game);
 }
 
 std::optional<Progress> SaveSystem::restore(const SaveSystemData& data) {
@@ -72,7 +84,6 @@ bool SaveSystem::merge(const Progress& restored, bool restoredWins) {
         SaveGame();
         return false;
     }
-    manager.saves_.lastSaveTime = restored.savedTime;
     static_cast<Progress&>(manager) = restored;
     RestoreTimeSave();
     return true;
@@ -87,6 +98,10 @@ void SaveSystem::RestoreTimeSave() {
 
 double SaveSystem::LocalTime() {
     return engine().system().localTime();
+}
+
+double SaveSystem::UniversalTime() {
+    return engine().system().universalTime();
 }
 
 std::string SaveSystem::EncryptDecrypt(std::string szPlainText) {
