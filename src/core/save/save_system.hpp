@@ -17,10 +17,16 @@ public:
 
     /// In the data folder.
     static constexpr std::string_view savePath = "quillexgamesave.save";
+    /// Where a save file that cannot be read is kept beside the new one: the first of these names that is free, from 1.
+    static std::string keptPath(int number);
 
     /// What it remembers during a run. The level manager holds it, so that it ends with the game.
     struct State {
         bool doSaves = true;
+        /// The sentence that the player was shown when saving began to fail; empty while saves reach the file.
+        std::string failureNotice;
+        /// An unreadable file stands at the save's name and could not be moved aside, so no save may replace it.
+        bool unreadableInPlace = false;
     };
 
     /// What decides between two copies of a game: the one with more levels completed, then the one with more
@@ -37,11 +43,12 @@ public:
     };
 
     /// Writes the whole progress to the file at once and hands the same bytes to the cloud. When the write fails, the
-    /// old file stays and play goes on.
+    /// old file stays and play goes on; the player is told when saving begins to fail, and the notice goes when a save
+    /// succeeds.
     static void SaveGame();
 
     /// Whether the file was applied. One that is missing or unreadable changes nothing; an unreadable one, whether
-    /// damaged or no save file at all, is logged in one line.
+    /// damaged or no save file at all, is moved aside to a `keptPath`, logged in one line, and the player is told.
     static bool LoadGame();
     /// Applies a readable record and refills the lives, unless the running game stands above it: then the running
     /// game is saved instead, so that it reaches the copy. A tie goes to the record. Returns whether it was applied.
@@ -60,6 +67,10 @@ public:
     static std::string EncryptDecrypt(std::string szPlainText);
 
 private:
+    /// Moves the unreadable file out of the save's way; false when it stays where it is.
+    static bool keepUnreadable();
+    /// Tells the player when saving begins to fail, and takes it back once a save succeeds.
+    static void reportWrite(bool written);
     /// The record applied to a copy of the running progress; nothing if it cannot be read.
     static std::optional<Progress> restore(const SaveSystemData& data);
     /// Applies the record and refills the lives, or else saves the running state so that it reaches the copy too.

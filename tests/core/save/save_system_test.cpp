@@ -1,3 +1,4 @@
+#include <fstream>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -15,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr double kLocalTime = 3'976'000'000;
-constexpr std::string_view kUnreadable = "The save file cannot be read: playing without it";
+constexpr std::string_view kUnreadable = "The save file cannot be read";
 constexpr std::string_view kCloudFile = "cloud/games/quillexcloudgamesave";
 
 /// A save made at that time in a zone that is UTC, `completed` levels and `exp` along.
@@ -104,18 +105,63 @@ TEST_F(Saving, ARestartFindsTheProgressWithLivesRefilledAndTheSoundOptionApplied
     EXPECT_TRUE(GameManager::inst->soundManager->effectsSource->mute);
 }
 
-TEST_F(Saving, ADamagedFileIsANewGameAndTheNextSaveReplacesIt) {
-    plant(saveWith(9, kLocalTime).substr(0, 5000));
+TEST_F(Saving, ADamagedFileIsANewGameAndIsKeptWhereNoSaveReplacesIt) {
+    const std::string damaged = saveWith(9, kLocalTime).substr(0, 5000);
+    plant(damaged);
     start();
     EXPECT_TRUE(static_cast<Progress&>(progress()) == Progress());
-    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
-    EXPECT_EQ(timesLogged(kUnreadable), 1);
+    EXPECT_THAT(screenCalls, ElementsAre("notice: save_kept", "StartDoTime", "show login", "EnablePlayButton"));
+    EXPECT_EQ(timesLogged("The save file cannot be read: kept as quillexgamesave-unreadable.save"), 1);
+    progress().gold = 30;
+    SaveSystem::SaveGame();
     SaveSystem::SaveGame();
     EXPECT_TRUE(SaveSystemData::fromBytes(file()));
+    EXPECT_EQ(storage().read(SaveSystem::keptPath(1)), damaged);
+
+    // Told once: the next start finds a save to play on, and says nothing.
+    start();
+    EXPECT_EQ(progress().gold, 30);
+    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
+
+    // A second damaged file takes a name of its own.
+    plant("junk");
+    start();
+    EXPECT_EQ(storage().read(SaveSystem::keptPath(1)), damaged);
+    EXPECT_EQ(storage().read(SaveSystem::keptPath(2)), "junk");
+    EXPECT_EQ(SaveSystem::keptPath(2), "quillexgamesave-unreadable-2.save");
+    EXPECT_EQ(screenCalls.front(), "notice: save_kept");
+}
+
+/// Files that can be written but not renamed, as a browser's storage may be when it is nearly full.
+struct NoRenames final : Storage {
+    std::optional<std::string> read(std::string_view name) const override { return files.read(name); }
+    bool write(std::string_view name, std::string_view bytes) override { return files.write(name, bytes); }
+    bool rename(std::string_view from, std::string_view to) override { return renames && files.rename(from, to); }
+    MemoryStorage files;
+    bool renames = false;
+};
+
+TEST_F(Saving, AnUnreadableFileThatCannotBeMovedAsideIsNeverReplaced) {
+    const auto storage = std::make_shared<NoRenames>();
+    options.storage = storage;
+    plant("junk");
+    start();
+    EXPECT_EQ(timesLogged("The save file cannot be read, nor moved aside"), 1);
+    for (int i = 0; i < 3; ++i) SaveSystem::SaveGame();
+    EXPECT_EQ(file(), "junk");
+    EXPECT_EQ(timesLogged("Error writing the save file"), 3);
+    EXPECT_THAT(screenCalls, ElementsAre("notice: save_kept", "StartDoTime", "show login", "EnablePlayButton",
+                                         "notice: save_failed_browser"));
+
+    storage->renames = true;
+    SaveSystem::SaveGame();
+    EXPECT_TRUE(SaveSystemData::fromBytes(file()));
+    EXPECT_EQ(storage->read(SaveSystem::keptPath(1)), "junk");
+    EXPECT_EQ(screenCalls.back(), "withdrawn: save_failed_browser");
 }
 
 // Opening a pipe would wait for a writer for good.
-TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndTheNextSaveReplacesIt) {
+TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndIsMovedOutOfTheWay) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quillex-saving-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -124,8 +170,9 @@ TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndTheNextSaveReplacesIt) {
 
     start();
     EXPECT_TRUE(static_cast<Progress&>(progress()) == Progress());
-    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
+    EXPECT_THAT(screenCalls, ElementsAre("notice: save_kept", "StartDoTime", "show login", "EnablePlayButton"));
     EXPECT_EQ(timesLogged(kUnreadable), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / SaveSystem::keptPath(1)));
     progress().gold = 40;
     SaveSystem::SaveGame();
     start();
@@ -134,12 +181,35 @@ TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndTheNextSaveReplacesIt) {
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(Saving, AFailedWriteLogsOneLineAndPlayGoesOn) {
+TEST_F(Saving, SavesThatFailAreToldOnceAndTheNoticeGoesWithTheFirstThatWorks) {
     start();
     logLines.clear();
-    dynamic_cast<MemoryStorage&>(storage()).setFull(true);
+    auto& memory = dynamic_cast<MemoryStorage&>(storage());
+    memory.setFull(true);
+    for (int i = 0; i < 3; ++i) SaveSystem::SaveGame();
+    EXPECT_THAT(logLines, ElementsAre("Error writing the save file", "Error writing the save file",
+                                      "Error writing the save file"));
+    memory.setFull(false);
     SaveSystem::SaveGame();
-    EXPECT_THAT(logLines, ElementsAre("Error writing the save file"));
+    SaveSystem::SaveGame();
+    memory.setFull(true);
+    SaveSystem::SaveGame();
+    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton", "notice: save_failed_browser",
+                                         "withdrawn: save_failed_browser", "notice: save_failed_browser"));
+}
+
+TEST_F(Saving, AFolderThatCannotBeMadeIsNamedInTheNotice) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quillex-not-a-folder-" + std::to_string(::getpid()));
+    std::ofstream{file};
+    options.storage = std::make_shared<DiskStorage>(file / "quillex");
+    start();
+    SaveSystem::SaveGame();
+    SaveSystem::SaveGame();
+    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton",
+                                         "notice: Your progress cannot be saved in\n" + (file / "quillex").string() +
+                                             "\nWhatever you play now is lost when the game closes."));
+    std::filesystem::remove(file);
 }
 
 TEST_F(Saving, EveryOutcomeOfTheCloudStartEndsWithThePlayButtonAndTheLaterSave) {
