@@ -132,10 +132,12 @@ class DataFolder : public testing::Test {
 protected:
     ~DataFolder() override { fs::remove_all(root); }
 
-    /// The desktop window, with no screen or sound card needed, keeping its data in `home`/quillex.
-    static Program desktop(const fs::path& home) {
-        return Program({DESKTOP_PROGRAM}, {"XDG_DATA_HOME=" + home.string(), "SDL_VIDEODRIVER=offscreen",
-                                           "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    /// The desktop window, with no screen or sound card needed, keeping its data in `dataHome`/quillex.
+    static Program desktop(const fs::path& dataHome, const std::string& home = "") {
+        std::vector<std::string> settings{"XDG_DATA_HOME=" + dataHome.string(), "SDL_VIDEODRIVER=offscreen",
+                                          "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+        if (!home.empty()) settings.push_back("HOME=" + home);
+        return Program({DESKTOP_PROGRAM}, settings);
     }
     static Program drive(const fs::path& folder) { return Program({DRIVE_PROGRAM, "--data", folder}, {}); }
 
@@ -204,6 +206,18 @@ TEST_F(DataFolder, AFolderThatCannotBeMadeIsNamedOnTheScreenWhenTheFirstSaveFail
     const std::size_t lastState = game.out.rfind(R"({"ok":true,"stat")");
     EXPECT_NE(game.out.find(notice, lastState), std::string::npos) << game.out.substr(lastState, 2000);
     EXPECT_EQ(game.out.find(notice), game.out.find(notice, lastState));
+}
+
+// The convention has no place for one: it would depend on where the game was started from.
+TEST_F(DataFolder, TheWindowIgnoresARelativeDataHome) {
+    const fs::path relative = "quillex-relative-" + std::to_string(::getpid());
+    Program game = desktop(relative, root.string());
+    EXPECT_TRUE(game.awaitLine(kPastTheLoad)) << game.out << game.err;
+    EXPECT_TRUE(fs::exists(root / ".local" / "share" / "quillex" / "lock"));
+    EXPECT_FALSE(fs::exists(relative));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.awaitExit(), 0) << game.err;
+    fs::remove_all(relative);
 }
 
 TEST_F(DataFolder, ASecondWindowOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {

@@ -1,5 +1,6 @@
 #include "core/save/save_system.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/progress/lives_refill.hpp"
@@ -17,6 +18,8 @@ constexpr std::string_view kKeptNotice = "save_kept";
 constexpr std::string_view kFailedNotice = "save_failed";                  ///< With the folder in place of {folder}.
 constexpr std::string_view kFailedNoticeNoFolder = "save_failed_browser";  ///< Where storage is no folder.
 constexpr std::string_view kFolderMark = "{folder}";
+/// How much later than the save before it a save is stamped when the clock has gone back.
+constexpr double kLeastStep = 0.001;
 
 Engine& engine() {
     return game().engine();
@@ -38,6 +41,8 @@ void SaveSystem::SaveGame() {
     LevelManager& manager = progress();
     if (!manager.saves_.doSaves) return;
     manager.savedTime = LocalTime();
+    // A clock set back must not make this save look older than the one that it follows.
+    manager.savedTimeUtc = std::max(UniversalTime(), manager.savedTimeUtc + kLeastStep);
 
     std::string bytes = SaveSystemData(manager).toBytes();
     // An unreadable file that could not be moved aside keeps its place until it can be.
@@ -63,22 +68,17 @@ bool SaveSystem::LoadGame() {
         }
         return false;
     }
-    return merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime);
+    // The first record of a run stands above a new game whatever it holds.
+    return merge(*restored, true);
 }
 
 bool SaveSystem::LoadGameData(const SaveSystemData& data) {
     const std::optional<Progress> restored = restore(data);
-    return restored && merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime);
+    return restored && merge(*restored, Standing::of(*restored) >= Standing::of(progress()));
 }
 
 bool SaveSystem::LoadGameDataAtSignIn(const SaveSystemData& data) {
-    const std::optional<Progress> restored = restore(data);
-    if (!restored) return false;
-    const auto headway = [](const Progress& game) { return std::pair(game.completedLevels(), game.exp); };
-    const Progress& running = progress();
-    const bool applied = headway(*restored) == headway(running)
-                             ? merge(*restored, progress().saves_.lastSaveTime <= restored->savedTime)
-                             : merge(*restored, headway(*restored) > headway(running));
+    const bool applied = LoadGameData(data);
     if (applied) SaveGame();
     return applied;
 }
@@ -117,6 +117,17 @@ void SaveSystem::reportWrite(bool written) {
     }
 }
 
+SaveSystem::Standing SaveSystem::Standing::of(const Progress& game) {
+    return {game.completedLevels(), game.exp, game.savedTimeUtc};
+}
+
+std::optional<SaveSystem::Standing> SaveSystem::Standing::of(std::string_view bytes) {
+    const std::optional<SaveSystemData> data = SaveSystemData::fromBytes(bytes);
+    Progress game = progress();
+    if (!data || !data->RestoreSave(game, progress().levelsSetup)) return std::nullopt;
+    return of(game);
+}
+
 std::optional<Progress> SaveSystem::restore(const SaveSystemData& data) {
     // Into a copy first: an unreadable record has no say in which save wins.
     Progress restored = progress();
@@ -131,7 +142,6 @@ bool SaveSystem::merge(const Progress& restored, bool restoredWins) {
         SaveGame();
         return false;
     }
-    manager.saves_.lastSaveTime = restored.savedTime;
     static_cast<Progress&>(manager) = restored;
     RestoreTimeSave();
     return true;
@@ -146,6 +156,10 @@ void SaveSystem::RestoreTimeSave() {
 
 double SaveSystem::LocalTime() {
     return engine().system().localTime();
+}
+
+double SaveSystem::UniversalTime() {
+    return engine().system().universalTime();
 }
 
 std::string SaveSystem::EncryptDecrypt(std::string szPlainText) {
