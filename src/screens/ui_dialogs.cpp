@@ -86,6 +86,7 @@ void Ui::showWaitingNotice() {
     if (pausedForNotice_) pause(true);
     shownNotice_ = notices_.front();
     notices_.pop_front();
+    engine().log("Notice: " + shownNotice_);
     ShowYesNo(shownNotice_);
 }
 

@@ -173,18 +173,6 @@ TEST_F(DataFolder, TheWindowPlaysOnWhenItsFolderCannotBeMade) {
     EXPECT_EQ(game.awaitExit(), 0) << game.err;
 }
 
-// The convention has no place for one: it would depend on where the game was started from.
-TEST_F(DataFolder, TheWindowIgnoresARelativeDataHome) {
-    const fs::path relative = "quillex-relative-" + std::to_string(::getpid());
-    Program game = desktop(relative, root.string());
-    EXPECT_TRUE(game.awaitLine(kPastTheLoad)) << game.out << game.err;
-    EXPECT_TRUE(fs::exists(root / ".local" / "share" / "quillex" / "lock"));
-    EXPECT_FALSE(fs::exists(relative));
-    game.signal(SIGTERM);
-    EXPECT_EQ(game.awaitExit(), 0) << game.err;
-    fs::remove_all(relative);
-}
-
 TEST_F(DataFolder, ADamagedSaveIsKeptBesideTheNewOneAndThePlayerIsToldOnce) {
     constexpr std::string_view kKept = "Your old save could not be read.";
     fs::create_directories(save.parent_path());
@@ -218,6 +206,18 @@ TEST_F(DataFolder, AFolderThatCannotBeMadeIsNamedOnTheScreenWhenTheFirstSaveFail
     const std::size_t lastState = game.out.rfind(R"({"ok":true,"stat")");
     EXPECT_NE(game.out.find(notice, lastState), std::string::npos) << game.out.substr(lastState, 2000);
     EXPECT_EQ(game.out.find(notice), game.out.find(notice, lastState));
+}
+
+// The convention has no place for one: it would depend on where the game was started from.
+TEST_F(DataFolder, TheWindowIgnoresARelativeDataHome) {
+    const fs::path relative = "quillex-relative-" + std::to_string(::getpid());
+    Program game = desktop(relative, root.string());
+    EXPECT_TRUE(game.awaitLine(kPastTheLoad)) << game.out << game.err;
+    EXPECT_TRUE(fs::exists(root / ".local" / "share" / "quillex" / "lock"));
+    EXPECT_FALSE(fs::exists(relative));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.awaitExit(), 0) << game.err;
+    fs::remove_all(relative);
 }
 
 TEST_F(DataFolder, ASecondWindowOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {

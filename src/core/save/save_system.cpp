@@ -13,14 +13,13 @@
 namespace qx {
 namespace {
 
-/// How much later than the save before it a save is stamped when the clock has gone back.
-constexpr double kLeastStep = 0.001;
-
 /// Notices for the player, in the question window: text ids, but for the one that names the folder.
 constexpr std::string_view kKeptNotice = "save_kept";
 constexpr std::string_view kFailedNotice = "save_failed";                  ///< With the folder in place of {folder}.
 constexpr std::string_view kFailedNoticeNoFolder = "save_failed_browser";  ///< Where storage is no folder.
 constexpr std::string_view kFolderMark = "{folder}";
+/// How much later than the save before it a save is stamped when the clock has gone back.
+constexpr double kLeastStep = 0.001;
 
 Engine& engine() {
     return game().engine();
@@ -84,17 +83,6 @@ bool SaveSystem::LoadGameDataAtSignIn(const SaveSystemData& data) {
     return applied;
 }
 
-SaveSystem::Standing SaveSystem::Standing::of(const Progress& game) {
-    return {game.completedLevels(), game.exp, game.savedTimeUtc};
-}
-
-std::optional<SaveSystem::Standing> SaveSystem::Standing::of(std::string_view bytes) {
-    const std::optional<SaveSystemData> data = SaveSystemData::fromBytes(bytes);
-    Progress game = progress();
-    if (!data || !data->RestoreSave(game, progress().levelsSetup)) return std::nullopt;
-    return of(game);
-}
-
 std::string SaveSystem::keptPath(int number) {
     const std::string_view stem = savePath.substr(0, savePath.rfind('.'));
     const std::string_view extension = savePath.substr(stem.size());
@@ -127,6 +115,17 @@ void SaveSystem::reportWrite(bool written) {
         notice = failureNotice(engine().storage());
         if (screens) screens->showNotice(notice);
     }
+}
+
+SaveSystem::Standing SaveSystem::Standing::of(const Progress& game) {
+    return {game.completedLevels(), game.exp, game.savedTimeUtc};
+}
+
+std::optional<SaveSystem::Standing> SaveSystem::Standing::of(std::string_view bytes) {
+    const std::optional<SaveSystemData> data = SaveSystemData::fromBytes(bytes);
+    Progress game = progress();
+    if (!data || !data->RestoreSave(game, progress().levelsSetup)) return std::nullopt;
+    return of(game);
 }
 
 std::optional<Progress> SaveSystem::restore(const SaveSystemData& data) {
