@@ -133,6 +133,7 @@ bool Tutorial::stopsRefills() const {
 }
 
 bool Tutorial::allowsSlot(int position) const {
+    if (queueLocked_ && tutorialPhase != kNone) return false;
     switch (tutorialPhase) {
         case kUseSlot3: return position == 3;
         case kUseSlot2: return position == 2;
@@ -178,8 +179,10 @@ void Tutorial::onDrop() {
     if (step->hidesPanel) level_.screens().HideTutorialIngame();
     if (step->pointsAtSlot) level_.screens().SetTutorialIngame(kPointerPanel, slotOnScreen(step->pointsAtSlot));
     if (step->emptiesSlot) box.ChangeBgAni(step->emptiesSlot - 1, cube_state::kIdle);
-    if (step->locksQueue) queue.untouchBlocksInQueue();
-    if (step->panel) showPanel(step->panel, step->panelDelay);
+    if (step->locksQueue)
+        lockQueueFor(step->panel, step->panelDelay);
+    else if (step->panel)
+        showPanel(step->panel, step->panelDelay);
     for (const int position : step->refillsSlots)
         if (position) queue.addNextBlockInQueue(position, kRefillDelay, true);
 }
@@ -190,8 +193,7 @@ void Tutorial::onArrival(int position) {
         level_.screens().ShowTutorialIngame(kPointerPanel, slotOnScreen(position));
     if (position == kFirstPointedSlot && tutorialPhase == kUseSlot3) {
         level_.screens().SetTutorialIngame(kPointerPanel, slotOnScreen(position));
-        level_.queue().untouchBlocksInQueue();
-        showPanel(kFirstSlotPanel, 1);
+        lockQueueFor(kFirstSlotPanel, 1);
     }
     for (const Script& script : kScripts) {
         if (script.firstPhase != tutorialPhase || !script.openingPanel) continue;
@@ -218,8 +220,16 @@ void Tutorial::hintAtBooster(InAppItems& booster, float delay) {
         if (hint.id == booster.id) showPanel(hint.panel, delay);
 }
 
+void Tutorial::lockQueueFor(int panel, float delay) {
+    queueLocked_ = true;
+    level_.queue().untouchBlocksInQueue();
+    showPanel(panel, delay);
+}
+
 void Tutorial::showPanel(int panel, float delay) {
     tween::delayedCall(level_, delay, [this, panel] {
+        // The panel holds the queue from here on, and closing it opens what the phase allows.
+        queueLocked_ = false;
         level_.screens().ShowTutorialIngame(panel);
         if (panel == kPraisePanel) praiseShown_ = true;
     });

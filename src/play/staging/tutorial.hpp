@@ -26,6 +26,8 @@ public:
 
     bool freezesPlay() const;
     bool stopsRefills() const;
+    /// Whether a slot may be touched now. Between a step that locks the queue and the panel that it announces, none
+    /// may: a resume or any other unlock in that time leaves the queue as the script has it.
     bool allowsSlot(int position) const;
     /// Which of the level's colours a slot must get, counted from 0.
     std::optional<int> forcedColor(int position) const;
@@ -50,10 +52,12 @@ public:
 
 private:
     void showPanel(int panel, float delay);
+    void lockQueueFor(int panel, float delay);
     Vec2 slotOnScreen(int position) const;
 
     Level& level_;
     bool praiseShown_ = false;
+    bool queueLocked_ = false;
 };
 
 }  // namespace qx
