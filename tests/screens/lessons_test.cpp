@@ -1,6 +1,7 @@
 #include "drive/level_hand.hpp"
 #include "play/blocks/block.hpp"
 #include "play/blocks/block_queue.hpp"
+#include "play/blocks/field_blocks.hpp"
 #include "play/staging/tutorial.hpp"
 #include "screens/screens_fixture.hpp"
 
@@ -13,6 +14,7 @@ using testing::IsEmpty;
 
 constexpr int kTutorial1 = 0;
 constexpr int kTutorial2 = 1;
+constexpr int kG1 = 2;
 
 /// The teaching levels played in the real scene, by touches.
 class Lessons : public testing::Test {
@@ -90,6 +92,50 @@ TEST_F(Lessons, APauseOpensNoSlotThatTheScriptHasLocked) {
     pauseThrough({4});
     drop(4, 3);
     EXPECT_EQ(phase(), 23);
+}
+
+// g1's panel asks for a blue dropped under the red of the blue, red, blue start row. However long the player takes,
+// a blue is offered, and neither a move-up nor a mob has changed the row when the blue comes; nor does a move-up break
+// the row that the push has just made.
+TEST(PushLesson, WorksAtAnyPace) {
+    const auto level = []() -> Level& { return *currentLevel(); };
+    const auto cellColor = [&](int row, int column) -> std::string {
+        const Block* block = level().blocks().at(row, column);
+        return block ? std::string(block->type) + " " + std::string(block->color) : "-";
+    };
+    for (const double pace : {0.5, 8.0, 20.0}) {
+        for (const bool pauses : {false, true}) {
+            for (const std::uint64_t seed : {8u, 11u, 13u}) {
+                SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(pace) + " s an action" +
+                             (pauses ? ", with a pause" : ""));
+                GameOnCover game({.seed = seed});
+                game.startLevel(kG1);
+                ASSERT_TRUE(game.waitUntil([&] { return level().gamePaused; }));
+                game.wait(pace);
+                game.tap("HideTutorialIngame");
+                game.wait(pace);
+                if (pauses) {
+                    game.tap("pause:true");
+                    game.wait(pace);
+                    game.tap("OnCloseClick");
+                }
+                EXPECT_EQ(cellColor(5, 1) + ", " + cellColor(5, 2) + ", " + cellColor(5, 3),
+                          "normal blue, normal red, normal blue");
+                int blue = 0;
+                for (int slot = BlockQueue::kFirstColorSlot; slot <= BlockQueue::kLastSlot && !blue; ++slot)
+                    if (const Block* block = level().queue().blockIn(slot); block && block->color == "blue")
+                        blue = slot;
+                if (!blue) {
+                    ADD_FAILURE() << "no blue in the queue";
+                    continue;
+                }
+                EXPECT_TRUE(dropBlock(game, blue, 2));
+                game.wait(3);
+                EXPECT_EQ(cellColor(4, 2), "normal red");
+                EXPECT_EQ(cellColor(5, 2), "tower1 blue");
+            }
+        }
+    }
 }
 
 }  // namespace

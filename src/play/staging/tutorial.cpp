@@ -26,6 +26,8 @@ constexpr int kWatchTheMob = 4;
 constexpr int kUseSlot3 = 20;  // "tutorial2": one slot at a time, each for another line.
 constexpr int kUseSlot2 = 21;
 constexpr int kUseSlot4 = 22;
+constexpr int kPushLesson = 50;  // "g1": a drop under the odd one out of a row pushes it out.
+constexpr int kPushLessonOpen = 51;
 constexpr int kFirstBall = 60;  // "bowling01": five launches with the plainest ball.
 constexpr int kLastPlainBall = 65;
 constexpr int kFirstWild = 130;  // "g2": the queue starts out wild.
@@ -45,7 +47,7 @@ struct Script {
     int openingPanel = 0;
 };
 constexpr Script kScripts[]{
-    {setup_id::kTutorial1, kFirstDrop},    {setup_id::kTutorial2, kUseSlot3}, {setup_id::kG1, 50, 2},
+    {setup_id::kTutorial1, kFirstDrop},    {setup_id::kTutorial2, kUseSlot3}, {setup_id::kG1, kPushLesson, 2},
     {setup_id::kBowling01, kFirstBall, 9}, {setup_id::kG11, 100, 5},          {setup_id::kG2, kFirstWild, 13},
 };
 
@@ -92,6 +94,7 @@ constexpr DropStep kDropSteps[]{
      .locksQueue = true,
      .panel = 8},
     {.phase = kUseSlot4, .lines = {{{0, 4}, {1, 3}, {2, 6}, {4, 3}}}, .hidesPanel = true, .refillsSlots = {2, 3}},
+    {.phase = kPushLessonOpen},
     {.phase = kFirstWild},
     {.phase = kLastWild},
 };
@@ -144,7 +147,9 @@ bool Tutorial::allowsSlot(int position) const {
 
 std::optional<int> Tutorial::forcedColor(int position) const {
     if (tutorialPhase == kUseSlot3) return position - BlockQueue::kFirstColorSlot;
-    if (between(tutorialPhase, kFirstDrop, kWatchTheMob) || between(tutorialPhase, kFirstBall, kLastPlainBall))
+    // The push lesson's panel shows a block of the first colour in the queue.
+    if (between(tutorialPhase, kFirstDrop, kWatchTheMob) || between(tutorialPhase, kPushLesson, kPushLessonOpen) ||
+        between(tutorialPhase, kFirstBall, kLastPlainBall))
         return 0;
     return std::nullopt;
 }
@@ -155,7 +160,15 @@ bool Tutorial::forcesWild() const {
 
 bool Tutorial::holdsSpawns() const {
     // The praise holds play while it is up, so a mob let in once it has been shown comes after it has been closed.
-    return between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_);
+    // No mob comes to break the row that the push lesson shows before the player has tried the push.
+    return (between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_)) ||
+           between(tutorialPhase, kPushLesson, kPushLessonOpen);
+}
+
+bool Tutorial::holdsMoveUp() const {
+    // A turn lasts longer than a block takes to slide up and push, and the merge that follows.
+    return between(tutorialPhase, kPushLesson, kPushLessonOpen) ||
+           (tutorialPhase == kPushLessonOpen + 1 && level_.clock.turn <= pushTurn_ + 1);
 }
 
 bool Tutorial::hurriesMobs() const {
@@ -166,6 +179,7 @@ void Tutorial::onDrop() {
     const DropStep* step = dropStepIn(tutorialPhase);
     if (!step) return;
     ++tutorialPhase;
+    if (step->phase == kPushLessonOpen) pushTurn_ = level_.clock.turn;
 
     BlockQueue& queue = level_.queue();
     IngameShopBtn& box = *level_.scenery().boosterBox;

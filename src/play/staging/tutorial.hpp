@@ -33,8 +33,13 @@ public:
     std::optional<int> forcedColor(int position) const;
     bool forcesWild() const;
     /// No spawn tick comes: the first mob of the first lesson is the hurried one that the player watches, and it
-    /// comes once the praise of the strong block that it will meet has been read.
+    /// comes once the praise of the strong block that it will meet has been read. Nor does one come in the push
+    /// lesson before its drop.
     bool holdsSpawns() const;
+    /// The field stays as a lesson's panel pictures it until the player has tried what it asks and the push has come
+    /// to rest: no move-up lifts the row that the panel points at to the stop row, where nothing can push it, or
+    /// breaks the row that the push has just made.
+    bool holdsMoveUp() const;
     /// While the player only watches, mobs walk faster and strong blocks do not break.
     bool hurriesMobs() const;
     bool hardensStrongBlocks() const { return hurriesMobs(); }
@@ -58,6 +63,8 @@ private:
     Level& level_;
     bool praiseShown_ = false;
     bool queueLocked_ = false;
+    /// The turn in which the push lesson's drop came.
+    int pushTurn_ = 0;
 };
 
 }  // namespace qx
