@@ -160,9 +160,7 @@ bool Tutorial::forcesWild() const {
 
 bool Tutorial::holdsSpawns() const {
     // The praise holds play while it is up, so a mob let in once it has been shown comes after it has been closed.
-    // No mob comes to break the row that the push lesson shows before the player has tried the push.
-    return (between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_)) ||
-           between(tutorialPhase, kPushLesson, kPushLessonOpen);
+    return between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_);
 }
 
 bool Tutorial::holdsMoveUp() const {

@@ -33,8 +33,7 @@ public:
     std::optional<int> forcedColor(int position) const;
     bool forcesWild() const;
     /// No spawn tick comes: the first mob of the first lesson is the hurried one that the player watches, and it
-    /// comes once the praise of the strong block that it will meet has been read. Nor does one come in the push
-    /// lesson before its drop.
+    /// comes once the praise of the strong block that it will meet has been read.
     bool holdsSpawns() const;
     /// The field stays as a lesson's panel pictures it until the player has tried what it asks and the push has come
     /// to rest: no move-up lifts the row that the panel points at to the stop row, where nothing can push it, or
