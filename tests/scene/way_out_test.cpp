@@ -26,7 +26,9 @@ TEST(WayOut, ItsDropsFindTheOneMoveThatEachStepOfTheSecondLessonTakes) {
         };
         for (int tries = 0; tries < 40 && level.tutorial().tutorialPhase != 23; ++tries) {
             game.wait(0.3);
-            if (!tapBackToPlay(game) && canLift()) EXPECT_TRUE(dropWhereItLands(game, random)) << "seed " << seed;
+            if (!tapBackToPlay(game) && canLift()) {
+                EXPECT_TRUE(dropWhereItLands(game, random)) << "seed " << seed;
+            }
         }
         EXPECT_EQ(level.tutorial().tutorialPhase, 23) << "seed " << seed;
     }
