@@ -23,6 +23,8 @@ namespace {
 constexpr int kFirstDrop = 1;  // "tutorial1": drop three blocks, watch a mob run into them, then play on.
 constexpr int kSecondDrop = 2;
 constexpr int kWatchTheMob = 4;
+/// Its drop opens the outer lines, and the player is on their own.
+constexpr int kLastLessonDrop = 8;
 constexpr int kUseSlot3 = 20;  // "tutorial2": one slot at a time, each for another line.
 constexpr int kUseSlot2 = 21;
 constexpr int kUseSlot4 = 22;
@@ -76,7 +78,7 @@ constexpr DropStep kDropSteps[]{
     {.phase = 5, .lines = {{{1, 4}, {3, 4}}}, .locksQueue = true, .panel = 4},
     {.phase = 6},
     {.phase = 7},
-    {.phase = 8, .lines = {{{0, 4}, {4, 4}}}},
+    {.phase = kLastLessonDrop, .lines = {{{0, 4}, {4, 4}}}},
     {.phase = kUseSlot3,
      .lines = {{{2, 6, false}, {1, 3}}},
      .hidesPanel = true,
@@ -155,6 +157,10 @@ bool Tutorial::forcesWild() const {
 bool Tutorial::holdsSpawns() const {
     // The praise holds play while it is up, so a mob let in once it has been shown comes after it has been closed.
     return between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_);
+}
+
+bool Tutorial::holdsTurns() const {
+    return between(tutorialPhase, kFirstDrop, kLastLessonDrop);
 }
 
 bool Tutorial::hurriesMobs() const {

@@ -33,6 +33,9 @@ public:
     /// No spawn tick comes: the first mob of the first lesson is the hurried one that the player watches, and it
     /// comes once the praise of the strong block that it will meet has been read.
     bool holdsSpawns() const;
+    /// No turn is counted while the first lesson teaches, so that the field stays as its panels show it: no move-up
+    /// lifts the strong block out of the mob's reach, and none brings a mob sooner.
+    bool holdsTurns() const;
     /// While the player only watches, mobs walk faster and strong blocks do not break.
     bool hurriesMobs() const;
     bool hardensStrongBlocks() const { return hurriesMobs(); }

@@ -98,6 +98,26 @@ TEST_F(TutorialTest, TheFirstLevelWaitsForASlowBeginner) {
     EXPECT_EQ(level.blocks().blocksArray.size(), 1u);
 }
 
+TEST_F(TutorialTest, TheSquashWaitsForASlowBeginner) {
+    // The strong block is made late, and the beginner takes their time over the squash.
+    Level& level = game.startEntry("tutorial1");
+    drop(3, 2);
+    awaitAndClose(1);
+    drop(2, 2);
+    game.wait(10);
+    drop(4, 2);
+    awaitAndClose(12);
+    awaitAndClose(10);
+    game.wait(6);
+    const Block* strong = level.blocks().at(5, 2);
+    ASSERT_TRUE(strong && strong->type == block_kind::kStrong) << "still where the mob met it";
+    drop(2, 2);
+    game.wait(1);
+    EXPECT_EQ(level.mobs().enemiesKilled, 1);
+    EXPECT_EQ(level.blocks().at(4, 2), strong);
+    EXPECT_EQ(level.clock.turn, 0) << "no turn is counted while the lesson teaches";
+}
+
 TEST_F(TutorialTest, TheSecondLevelUsesOneSlotAndOneLineAtATime) {
     Level& level = game.startEntry("tutorial2");
     awaitAndClose(6);
