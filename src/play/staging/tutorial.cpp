@@ -75,7 +75,9 @@ constexpr DropStep kDropSteps[]{
     {.phase = kFirstDrop, .hidesPanel = true, .locksQueue = true, .panel = 1, .panelDelay = 0.5f},
     {.phase = kSecondDrop},
     {.phase = 3, .clearsQueue = true, .hidesPanel = true, .panel = kPraisePanel},
-    {.phase = 5, .lines = {{{1, 4}, {3, 4}}}, .locksQueue = true, .panel = 4},
+    // The squash leaves the strong block at the stop row and a plain one under it. The new lines stop beside the
+    // plain one, so that a drop into each makes the row of three that the panel pictures.
+    {.phase = 5, .lines = {{{1, 5}, {3, 5}}}, .locksQueue = true, .panel = 4},
     {.phase = 6},
     {.phase = 7},
     {.phase = kLastLessonDrop, .lines = {{{0, 4}, {4, 4}}}},

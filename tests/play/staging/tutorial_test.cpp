@@ -62,12 +62,15 @@ TEST_F(TutorialTest, TheFirstLevelTeachesDroppingAndStopsAMob) {
     EXPECT_EQ(phase(), 5);
     drop(2, 2);
     awaitAndClose(4);
-    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "-44-");
+    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "-55-");
     drop(3, 1);
     drop(4, 3);
+    game.wait(1);
+    const Block* tower = level.blocks().at(5, 2);
+    EXPECT_TRUE(tower && tower->type == block_kind::kTower) << "the row of three of panel 4";
     drop(2, 1);
     EXPECT_EQ(phase(), 9);
-    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "4444");
+    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "4554");
 }
 
 TEST_F(TutorialTest, TheFirstLevelWaitsForASlowBeginner) {
