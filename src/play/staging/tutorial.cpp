@@ -14,6 +14,7 @@
 #include "play/level_plan.hpp"
 #include "play/level_scenery.hpp"
 #include "play/level_screens.hpp"
+#include "play/mobs/mob_spawner.hpp"
 #include "play/star_progress.hpp"
 
 namespace qx {
@@ -158,7 +159,8 @@ bool Tutorial::forcesWild() const {
 
 bool Tutorial::holdsSpawns() const {
     // The praise holds play while it is up, so a mob let in once it has been shown comes after it has been closed.
-    return between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_);
+    const bool letsTheMobIn = tutorialPhase == kWatchTheMob && praiseShown_ && level_.spawner().globalTurn == 0;
+    return between(tutorialPhase, kFirstDrop, kLastLessonDrop - 1) && !letsTheMobIn;
 }
 
 bool Tutorial::holdsTurns() const {
