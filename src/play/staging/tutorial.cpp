@@ -14,6 +14,7 @@
 #include "play/level_plan.hpp"
 #include "play/level_scenery.hpp"
 #include "play/level_screens.hpp"
+#include "play/mobs/mob_spawner.hpp"
 #include "play/star_progress.hpp"
 
 namespace qx {
@@ -23,6 +24,8 @@ namespace {
 constexpr int kFirstDrop = 1;  // "tutorial1": drop three blocks, watch a mob run into them, then play on.
 constexpr int kSecondDrop = 2;
 constexpr int kWatchTheMob = 4;
+/// Its drop opens the outer lines, and the player is on their own.
+constexpr int kLastLessonDrop = 8;
 constexpr int kUseSlot3 = 20;  // "tutorial2": one slot at a time, each for another line.
 constexpr int kUseSlot2 = 21;
 constexpr int kUseSlot4 = 22;
@@ -75,10 +78,12 @@ constexpr DropStep kDropSteps[]{
     {.phase = kFirstDrop, .hidesPanel = true, .locksQueue = true, .panel = 1, .panelDelay = 0.5f},
     {.phase = kSecondDrop},
     {.phase = 3, .clearsQueue = true, .hidesPanel = true, .panel = kPraisePanel},
-    {.phase = 5, .lines = {{{1, 4}, {3, 4}}}, .locksQueue = true, .panel = 4},
+    // The squash leaves the strong block at the stop row and a plain one under it. The new lines stop beside the
+    // plain one, so that a drop into each makes the row of three that the panel pictures.
+    {.phase = 5, .lines = {{{1, 5}, {3, 5}}}, .locksQueue = true, .panel = 4},
     {.phase = 6},
     {.phase = 7},
-    {.phase = 8, .lines = {{{0, 4}, {4, 4}}}},
+    {.phase = kLastLessonDrop, .lines = {{{0, 4}, {4, 4}}}},
     {.phase = kUseSlot3,
      .lines = {{{2, 6, false}, {1, 3}}},
      .hidesPanel = true,
@@ -160,7 +165,12 @@ bool Tutorial::forcesWild() const {
 
 bool Tutorial::holdsSpawns() const {
     // The praise holds play while it is up, so a mob let in once it has been shown comes after it has been closed.
-    return between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_);
+    const bool letsTheMobIn = tutorialPhase == kWatchTheMob && praiseShown_ && level_.spawner().globalTurn == 0;
+    return between(tutorialPhase, kFirstDrop, kLastLessonDrop - 1) && !letsTheMobIn;
+}
+
+bool Tutorial::holdsTurns() const {
+    return between(tutorialPhase, kFirstDrop, kLastLessonDrop);
 }
 
 bool Tutorial::holdsMoveUp() const {
