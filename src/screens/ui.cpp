@@ -219,7 +219,7 @@ void Ui::leaveBaseScreen() {
     }
 }
 
-void Ui::pause(bool how) {
+void Ui::pause(bool how, bool withWindow) {
     Level* level = stat == kLevel ? currentLevel() : nullptr;
     // A level that is won or lost waits for its result, or stands under it: it is paused no more.
     const bool ended = level && level->gameEnded;
@@ -232,7 +232,7 @@ void Ui::pause(bool how) {
         if (level && !ended) level->dotouchBlocksInQueue();
         engine().time().scale = 1;
     }
-    pauseWindow->setActive(how);
+    pauseWindow->setActive(how && withWindow);
     pauseBt->setActive(!how && stat != kMainMenu && !ended);
     game().soundManager->Pause(how);
     game().PlaySound(sound_id::kClick);

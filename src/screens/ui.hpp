@@ -58,8 +58,9 @@ public:
     void ChangeStatBlank();
     /// Closes the overlay on top, or else steps back: level, map, main menu, out of the game.
     void ChangeStatBack();
-    /// Freezes or resumes a running level, with the pause window. A level that has ended cannot be paused.
-    void pause(bool how);
+    /// Freezes or resumes a running level, with the pause window unless something else stands over the level. A level
+    /// that has ended cannot be paused.
+    void pause(bool how, bool withWindow = true);
 
     // Lives and gold (ui_counters.cpp).
 

@@ -80,10 +80,10 @@ void Ui::onFrame(float /*deltaTime*/) {
 }
 
 void Ui::showWaitingNotice() {
-    // A level stands still while the player reads, as it does under the question that leaves it. Its ok ends the pause.
+    // A level stands still while the player reads; the notice's button ends the pause, as it does any other.
     const Level* level = stat == screen_id::kLevel && tmpStat == stat ? currentLevel() : nullptr;
     pausedForNotice_ = level && !level->gameEnded && !pauseWindow->activeSelf();
-    if (pausedForNotice_) pause(true);
+    if (pausedForNotice_) pause(true, /*withWindow=*/false);
     shownNotice_ = notices_.front();
     notices_.pop_front();
     engine().log("Notice: " + shownNotice_);

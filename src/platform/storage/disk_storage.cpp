@@ -97,7 +97,7 @@ bool DiskStorage::write(std::string_view name, std::string_view bytes) {
 bool DiskStorage::rename(std::string_view from, std::string_view to) {
     const fs::path source = folder_ / from;
     const fs::path target = folder_ / to;
-    // The folder is claimed, so nothing can take the name between the look and the rename.
+    // Only one copy of the game plays on a folder, so nothing takes the name between the look and the rename.
     if (exists(to) || !works(Step::Rename) || ::rename(source.c_str(), target.c_str()) != 0) return false;
     File(target.parent_path(), O_RDONLY | O_DIRECTORY).flush();
     return true;
