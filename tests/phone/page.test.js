@@ -1,6 +1,7 @@
 // The phone build in Chromium's phone emulation. Its pictures are left in build/phone-pictures.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 import {Phone, until} from './phone.js';
 import {locate} from './twin.js';
 
@@ -183,20 +184,65 @@ test('without storage it still plays, and logs it', async t => {
   await phone.hears('tutorialPhase==1');
 });
 
-test('a second tab on the same storage says so and does not start, while the first plays on', async t => {
-  const first = await Phone.make(t);
-  await first.launch();
-  const second = await first.anotherTab();
-  await second.page.goto(second.address);
-  await second.page.getByText('already open in another tab').waitFor();
-  await second.picture('second-tab');
-  assert.deepEqual(second.log, []);
-  assert.ok(!second.requests.some(url => url.endsWith('quillex.wasm')));
-  second.isWell();
+const ANOTHER_TAB = 'already open in another tab';
 
+for (const plain of [false, true]) {
+  const place = plain ? ' at a plain address, where the browser offers no locks' : '';
+  test(`a second tab on the same storage says so and does not start, while the first plays on${place}`, async t => {
+    const first = await Phone.make(t, {}, {plain});
+    await first.launch();
+    assert.equal(await first.page.evaluate(() => isSecureContext && 'locks' in navigator), !plain);
+    const second = await first.anotherTab();
+    await second.page.goto(second.address);
+    await second.page.getByText(ANOTHER_TAB).waitFor();
+    await second.picture('second-tab');
+    assert.deepEqual(second.log, []);
+    assert.ok(!second.requests.some(url => url.endsWith('quillex.wasm')));
+    second.isWell();
+
+    await openMap(first);
+    await first.page.close();
+    await second.launch();
+  });
+}
+
+test('at a plain address, of two tabs opened at once one plays', async t => {
+  const tabs = [await Phone.make(t, {}, {plain: true})];
+  tabs.push(await tabs[0].anotherTab());
+  await Promise.all(tabs.map(tab => tab.page.goto(tab.address)));
+  const outcome = async tab => {
+    if (await tab.page.getByText(ANOTHER_TAB).isVisible()) return 'refused';
+    return tab.heard('ChangeStat(mainMenu)').length ? 'plays' : null;
+  };
+  let outcomes;
+  await until('both tabs to settle', async () => (outcomes = await Promise.all(tabs.map(outcome))).every(Boolean));
+  assert.deepEqual(outcomes.sort(), ['plays', 'refused']);
+});
+
+test('at a plain address, a tab frozen in the background gives way to a new one, and on waking stops', async t => {
+  const first = await Phone.make(t, {}, {plain: true});
+  await first.launch();
   await openMap(first);
-  await first.page.close();
+  // Held still, as a phone freezes a tab in the background, for longer than a claim keeps without being renewed.
+  await first.device.send('Debugger.enable');
+  await first.device.send('Debugger.pause');
+  await sleep(8000);
+  const second = await first.anotherTab();
   await second.launch();
+  const save = () => second.page.evaluate(() => localStorage.getItem('quillex/quillexgamesave.save'));
+  const saved = await save();
+
+  await first.device.send('Debugger.resume');
+  await first.page.getByText(ANOTHER_TAB).waitFor();
+  await first.picture('woken-tab');
+  const logged = first.log.length;
+  await first.tap(where(TO_MAP, 'TaskOnClick:0')[0]);
+  await first.wait(2);
+  assert.deepEqual(first.log.slice(logged), []);
+  assert.equal(await save(), saved);
+  first.isWell();
+  await openMap(second);
+  await second.tapUntil(where(TO_MAP, 'TaskOnClick:0')[0], 'fieldBlockSize=');
 });
 
 test('a bar shows the download, and a sentence says what went wrong', async t => {
