@@ -98,6 +98,65 @@ test('held sideways it is letterboxed, and touches still land', async t => {
   assert.deepEqual([middleRow[2], middleRow[8], middleRow[13]], [false, true, false]);
 });
 
+/** Whether each row of a picture shows the game from side to side, as opposed to a letterbox's black. */
+const rowsFilled = picture => picture.map(row => row.every(color => Math.max(...color) > 20));
+
+/** A phone held sideways, as it was when the page was opened: the screen suits the phone upright. */
+async function openSideways(t) {
+  const {width, height} = Phone.SIZE;
+  const phone = await Phone.make(t, {viewport: {width: height, height: width}});
+  phone.screen = [Math.round(height * Phone.RATIO * 9 / 16), height * Phone.RATIO];
+  const across = width * phone.screen[0] / phone.screen[1];
+  phone.view = {x: (height - across) / 2, y: 0, width: across, height: width};
+  await phone.launch();
+  return phone;
+}
+
+async function turnUpright(phone) {
+  await phone.page.setViewportSize(Phone.SIZE);
+  const {width} = Phone.SIZE;
+  const down = width * phone.screen[1] / phone.screen[0];
+  phone.view = {x: 0, y: (Phone.SIZE.height - down) / 2, width, height: down};
+}
+
+/** Waits for the game to fill the upright window, where touches then land as they would had it been opened so. */
+async function fills(phone, picture) {
+  await until('the game to fill the window', async () => rowsFilled(await phone.picture(picture)).every(Boolean), 20_000);
+  phone.view = {x: 0, y: 0, ...Phone.SIZE};
+}
+
+test('opened sideways and turned upright, it fills the screen as if opened so', async t => {
+  const phone = await openSideways(t);
+  await phone.wait(1.5);
+  await phone.picture('opened-sideways');
+  await turnUpright(phone);
+  await fills(phone, 'turned-upright');
+  await openMap(phone);
+  await phone.picture('turned-upright-map');
+});
+
+test('a level under way when the phone is turned upright plays on, and the screen fills once it is left', async t => {
+  const phone = await openSideways(t);
+  const [play] = locate(phone.screen, ['wait 2', 'where ClickStart']);
+  const [level, pause, toMap, yes] = locate(phone.screen, [
+    ...TO_MAP, 'where TaskOnClick:0', 'tap TaskOnClick:0', 'wait 5', 'where pause:true', 'tap pause:true', 'wait 1',
+    'where OnBackClick', 'tap OnBackClick', 'wait 1', 'where OnYesClick']);
+  await openMap(phone, play);
+  await phone.tapUntil(level, 'fieldBlockSize=');
+  await turnUpright(phone);
+  await phone.wait(3);
+  const banded = rowsFilled(await phone.picture('turned-in-level'));
+  assert.deepEqual([banded[0], banded[8], banded[15]], [false, true, false]);
+  assert.deepEqual(phone.heard('ChangeStat(mainMenu)'), ['ChangeStat(mainMenu)']);
+
+  await phone.tapUntil(pause, 'SoundManager Pause - True');
+  await phone.tap(toMap);
+  await phone.wait(1);
+  await phone.tapUntil(yes, 'ChangeStat(levelSelect)');
+  await fills(phone, 'left-level-upright');
+  await openMap(phone);
+});
+
 test('it takes the language of the device, and opens links in a new tab', async t => {
   const phone = await Phone.make(t, {locale: 'fi-FI'});
   await phone.context.route(url => !url.href.startsWith(phone.address), route => route.fulfill({body: ''}));

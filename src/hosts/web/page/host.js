@@ -87,7 +87,7 @@ export function run(game, canvas, {held, onQuit, onTakenOver}) {
     const seconds = (time - (lastTime ?? time)) / 1000;
     lastTime = time;
     const resized = fit(canvas);
-    if (resized) game._hostResize(host, canvas.width, canvas.height);
+    if (resized) game._hostResize(host, canvas.width, canvas.height, ...notchInsets());
     if (!canDraw) return;
     if (game._hostAdvance(host, seconds) > 0 || resized) game._hostDraw(host);
     speaker.feed(seconds);
