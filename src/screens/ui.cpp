@@ -111,6 +111,7 @@ bool Ui::enter(std::string_view state) {
     } else if (state == kNoMoney) {
         openOffer(*nomoneyWindow);
     } else if (state == kRestoreLife || state == kRestoreLifeToPlay) {
+        lifeForAPlay_ = state == kRestoreLifeToPlay;
         Object& window = game().adsManager->adsEnabled ? *restoreLifeWindow : *restoreLifeWindow_noads;
         window.get<RestoreLifeScreen>()->Init(state == kRestoreLifeToPlay);
         openOffer(window);

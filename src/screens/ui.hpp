@@ -152,8 +152,12 @@ private:
 
     void DoTime();
     void addGold(int amount);
+    /// Goes where the map's button of the level in view leads: its slot machine, or the level itself.
+    void openLevelInView();
 
     IngameUi& hud() const;
+
+    bool lifeForAPlay_ = false;  ///< The life offer open now was opened by a level that had no life to start with.
 };
 
 }  // namespace qx
