@@ -95,6 +95,8 @@ void Ui::ChangeStatBlank() {
 bool Ui::enter(std::string_view state) {
     if (state == kLevel) return startLevel();
     if (isResult(state)) return openResult(*this, state);
+    if (state == kSpin || state == kShop || state == kNoMoney || state == kRestoreLife || state == kRestoreLifeToPlay)
+        showAllGold();
 
     if (state == kMainMenu) {
         openMainMenu();

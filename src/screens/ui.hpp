@@ -154,6 +154,8 @@ private:
     void addGold(int amount);
     /// Goes where the map's button of the level in view leads: its slot machine, or the level itself.
     void openLevelInView();
+    /// The coins still falling on the map then bring nothing more to the gold label.
+    void showAllGold();
 
     IngameUi& hud() const;
 

@@ -73,10 +73,15 @@ void Ui::openLevelInView() {
 }
 
 void Ui::UpdateGold(bool doSave) {
-    // Spending while coins fly may leave less than they bring; they then count up from nothing.
+    // Coins still falling on the map leave their gold out, until a window that spends or shows gold opens.
     money->find<Label>()->setText(std::to_string(progress().gold - std::min(goldOnItsWay, progress().gold)));
     refreshShopButtons();
     if (doSave) SaveSystem::SaveGame();
+}
+
+void Ui::showAllGold() {
+    goldOnItsWay = 0;
+    UpdateGold(false);
 }
 
 void Ui::goldArrived(int amount) {
