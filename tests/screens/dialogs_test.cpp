@@ -31,6 +31,16 @@ TEST(Cover, LabelsFollowALanguageButtonAtOnce) {
     EXPECT_TRUE(app.shows("Privacy"));
 }
 
+TEST(Cover, OffersEveryLanguageOfTheTexts) {
+    GameOnCover app({.language = "English"});
+    for (const auto& [language, play] : {std::pair{"German", "Spielen"}, {"Russian", "Играть"},
+                                         {"ChineseSimplified", "开始游戏"}, {"English", "Play"}}) {
+        app.tap("ChangeLanguage:" + std::string(language));
+        EXPECT_EQ(game().lang->language, language);
+        EXPECT_TRUE(app.shows(play)) << language;
+    }
+}
+
 TEST(Cover, AFailedSignInIsANoticeWithOnlyAWayOut) {
     GameOnCover app({.offline = true});
     app.press("TryLogin");
