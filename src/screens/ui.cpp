@@ -37,6 +37,14 @@ void Ui::onCreate() {
     life_num->setActive(false);
 }
 
+void Ui::onFocus(bool hasFocus) {
+    if (hasFocus || !engine().system().desktopWindow() || stat != kLevel) return;
+    // Frozen by its own window already, a tutorial panel or the shop, or ended: nothing would move on.
+    const Level* level = currentLevel();
+    if (!level || level->gameEnded || level->gamePaused || engine().time().scale == 0) return;
+    pause(true);
+}
+
 void Ui::ChangeStat(std::string_view _stat, bool _closeCurrent) {
     if (_closeCurrent && reelsTurning()) return;
     // A copy, since the name may be a view of stat or tmpStat.

@@ -47,6 +47,8 @@ public:
     Color coverBgColor;
 
     void onCreate() override;
+    /// A level left running in a window behind another pauses, as its pause button would.
+    void onFocus(bool hasFocus) override;
 
     // Screen states (ui.cpp).
 

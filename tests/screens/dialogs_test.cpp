@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "scene/settings.hpp"
 #include "screens/screens_fixture.hpp"
 #include "screens/widgets/show_popup.hpp"
@@ -68,6 +70,45 @@ TEST(Pause, EachToggleSwitchesItsOwnHalfOfTheSoundOption) {
         progress().soundOptions = c.from;
         app.tap("PauseMuteMusic");
         EXPECT_EQ(progress().soundOptions, c.musicToggled);
+    }
+}
+
+TEST(Pause, ALevelInADesktopWindowPausesWhenTheWindowLosesFocus) {
+    struct Case {
+        const char* name;
+        bool desktop;
+        std::function<void(GameOnCover&)> before;
+        bool pauses;
+    };
+    const auto inLevel = [](GameOnCover& app) {
+        app.startLevel(kPlainLevel);
+        app.wait(3);
+    };
+    const Case cases[]{
+        {"a level on the desktop", true, inLevel, true},
+        {"a level on a phone", false, inLevel, false},
+        {"the map on the desktop", true, [](GameOnCover& app) { app.openMap(); }, false},
+        {"a level under the shop on the desktop", true,
+         [&](GameOnCover& app) {
+             inLevel(app);
+             app.ui().openShop();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOnCover app({.desktop = c.desktop});
+        c.before(app);
+        const Level* level = currentLevel();
+        const float clock = level ? level->clock.tik : 0;
+        app.engine().setFocus(false);
+        app.wait(20);
+        app.engine().setFocus(true);
+        app.wait(1);
+        EXPECT_EQ(app.ui().pauseWindow->activeSelf(), c.pauses);
+        EXPECT_EQ(app.canTap("pause:false"), c.pauses);
+        if (c.pauses) EXPECT_EQ(level->clock.tik, clock) << "the level stood still";
+        if (!c.pauses) EXPECT_EQ(app.engine().time().scale, 1);
     }
 }
 
