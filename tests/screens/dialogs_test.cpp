@@ -35,8 +35,10 @@ TEST(Cover, LabelsFollowALanguageButtonAtOnce) {
 
 TEST(Cover, OffersEveryLanguageOfTheTexts) {
     GameOnCover app({.language = "English"});
-    for (const auto& [language, play] : {std::pair{"German", "Spielen"}, {"Russian", "Играть"},
-                                         {"ChineseSimplified", "开始游戏"}, {"English", "Play"}}) {
+    for (const auto& [language, play] : {std::pair{"German", "Spielen"},
+                                         {"Russian", "Играть"},
+                                         {"ChineseSimplified", "开始游戏"},
+                                         {"English", "Play"}}) {
         app.tap("ChangeLanguage:" + std::string(language));
         EXPECT_EQ(game().lang->language, language);
         EXPECT_TRUE(app.shows(play)) << language;

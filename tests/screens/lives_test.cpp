@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/progress/level_table.hpp"
 #include "platform/ui/label.hpp"
 #include "screens/screens_fixture.hpp"
@@ -109,7 +111,7 @@ TEST(Lives, PlusOneAndPlayGoesWhereTheLevelsButtonLeadsUnlessAPlayAskedForTheLif
     };
     const Case cases[]{
         {"nothing picked, the newest level has a slot machine", 5, {kLifePlate}, "levelSelect_spin", 5, 1},
-        {"picked on the map and put back", 5, {"TaskOnClick:4", "ChangeStatBack", kLifePlate}, "levelSelect_spin", 4, 1},
+        {"picked and put back", 5, {"TaskOnClick:4", "ChangeStatBack", kLifePlate}, "levelSelect_spin", 4, 1},
         {"nothing picked, the newest level has none", 1, {kLifePlate}, "level", 1, 0},
         {"asked for by the slot machine's play", 5, {"TaskOnClick:5", "ClickSpinContinue"}, "level", 5, 0},
         {"asked for by a level without a slot machine", 5, {"TaskOnClick:2"}, "level", 2, 0},

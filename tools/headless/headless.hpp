@@ -26,7 +26,7 @@ struct HeadlessOptions {
     std::string language = "English";
     double now = 3'976'257'600;  ///< The wall clock at the start: noon on 1 January 2026.
     bool offline = false;
-    bool desktop = false;  ///< Plays in a window among others, which may lose focus while it stays in view.
+    bool desktop = false;              ///< Plays in a window among others, which may lose focus while it stays in view.
     std::shared_ptr<Storage> storage;  ///< Null for a fresh one in memory.
 };
 
