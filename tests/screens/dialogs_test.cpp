@@ -109,8 +109,11 @@ TEST(Pause, ALevelInADesktopWindowPausesWhenTheWindowLosesFocus) {
         app.wait(1);
         EXPECT_EQ(app.ui().pauseWindow->activeSelf(), c.pauses);
         EXPECT_EQ(app.canTap("pause:false"), c.pauses);
-        if (c.pauses) EXPECT_EQ(level->clock.tik, clock) << "the level stood still";
-        if (!c.pauses) EXPECT_EQ(app.engine().time().scale, 1);
+        if (c.pauses) {
+            EXPECT_EQ(level->clock.tik, clock) << "the level stood still";
+        } else {
+            EXPECT_EQ(app.engine().time().scale, 1);
+        }
     }
 }
 
