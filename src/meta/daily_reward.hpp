@@ -34,10 +34,13 @@ public:
     /// The screens must outlive the window.
     explicit DailyReward(MetaScreens& screens) : screens_(screens) {}
 
-    PerDay<Handle<Object>> daysGO;           ///< The tiles: an image, whose first label says "Day".
+    PerDay<Handle<Object>> daysGO;           ///< The tiles' images.
     PerDay<Handle<Object>> movieclipsGO;     ///< The markers that say "Today".
     PerDay<Handle<Object>> movieclipsGOtxt;  ///< The labels of the rewards.
     PerDay<Handle<Object>> daysNumbersGO;
+    /// Over each tile, the text "day" around the number's picture: its first label holds what comes before the
+    /// number, its second what comes after.
+    PerDay<Handle<Object>> daysCaptionsGO;
     std::array<Sprite, 3> daysSprites{};                                   ///< Open, today, taken.
     std::array<Sprite, std::size_t{3} * kRewardDays> dayNumbersSprites{};  ///< For each day: open, taken, today.
     Handle<Object> effect;
@@ -57,6 +60,7 @@ private:
     enum class Look { Open, Today, Taken };
 
     void drawTile(std::size_t index, Look look);
+    void writeCaption(std::size_t index);
     void grantWhatIsOwed();
 
     MetaScreens& screens_;

@@ -14,6 +14,8 @@ public:
 
     /// Seconds from 1900-01-01 00:00 to now, both on the device's local clock.
     virtual double localTime() = 0;
+    /// Seconds from 1900-01-01 00:00 to now in UTC: a change of zone or of summer time does not move it.
+    virtual double universalTime() = 0;
     /// The device's language by its English name: "English", "German", "ChineseSimplified", or "Unknown".
     virtual std::string language() = 0;
     /// While false, no advert loads and no sign-in succeeds.

@@ -1,5 +1,6 @@
 #include "screens/map_opening.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -133,11 +134,97 @@ float scrollTarget(const Buttons& buttons) {
     return target;
 }
 
+void setScroll(ScrollView& view, float target) {
+    const float height = view.content().transform.size.y;
+    view.setVerticalNormalizedPosition(std::clamp((height + target) / (height - view.transform().size.y), 0.f, 1.f));
+}
+
+bool shopShown() {
+    return entry(kFirstBoss).completed;
+}
+
+Rect drawnRect(const Object& object) {
+    return object.transform.localToWorld().bounds(object.transform.rect());
+}
+
+/// A button with the stars that hang under it, on the screen.
+Rect drawnButton(const LevelSelectLevelButton& button) {
+    Rect drawn = drawnRect(button.object());
+    for (const Handle<Object>& star : button.stars)
+        if (star && star->activeSelf()) drawn = drawn.united(drawnRect(*star));
+    return drawn;
+}
+
+/// All that an object and the shown objects below it draw, on the screen.
+Rect drawnWhole(const Object& object) {
+    Rect drawn = drawnRect(object);
+    for (const Object* child : object.children())
+        if (child->activeSelf()) drawn = drawn.united(drawnWhole(*child));
+    return drawn;
+}
+
+/// What stays put over the scrolling map: the top bar, and the Shop button once it shows.
+std::vector<Rect> fixedCorners(const LevelSelectScroll& map) {
+    std::vector<Rect> corners;
+    if (const Object* bar = map.object().child("topBar")) corners.push_back(drawnRect(*bar));
+    if (shopShown() && map.shopBtn && !map.shopBtn->children().empty())
+        corners.push_back(drawnWhole(*map.shopBtn->children().front()));
+    return corners;
+}
+
+/// How many open levels, whose buttons the player may want, lie under what stays put. A locked one shows only its lock,
+/// and one whose middle is below the screen's lower edge is plainly further down the map.
+int levelsUnderTheCorners(const Buttons& buttons, const std::vector<Rect>& corners, float lowerEdge) {
+    return static_cast<int>(std::count_if(buttons.begin(), buttons.end(), [&](const auto* button) {
+        if (button->stat.locked || button->transform().position().y < lowerEdge) return false;
+        const Rect drawn = drawnButton(*button);
+        return std::any_of(corners.begin(), corners.end(),
+                           [&drawn](const Rect& corner) { return drawn.overlaps(corner); });
+    }));
+}
+
+/// The button that `target` was taken from: open, and that many of its heights above the screen's lower edge.
+const LevelSelectLevelButton* focusOf(const Buttons& buttons, float target) {
+    const LevelSelectLevelButton* focus = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (const LevelSelectLevelButton* button : buttons) {
+        const Transform& place = button->transform();
+        const float off = std::abs(place.localPosition.y - kButtonsBelowTarget * place.size.y - target);
+        if (!button->stat.locked && off < nearest) focus = button, nearest = off;
+    }
+    return focus;
+}
+
+/// The target nearest to `target` at which the fewest open levels lie under what stays put over the map, none if it
+/// can be done, while the level that the map opens on stays whole in the view.
+float clearOfTheCorners(LevelSelectScroll& map, const Buttons& buttons, float target) {
+    const LevelSelectLevelButton* focus = focusOf(buttons, target);
+    if (!focus) return target;
+    const std::vector<Rect> corners = fixedCorners(map);
+    const float height = focus->transform().size.y;
+    constexpr int kSteps = 150;
+    float best = target;
+    int fewest = std::numeric_limits<int>::max();
+    for (int k = 0; k <= kSteps && fewest > 0; ++k) {
+        for (const float shifted :
+             {target + 0.1f * height * static_cast<float>(k), target - 0.1f * height * static_cast<float>(k)}) {
+            setScroll(*map.scrollRect, shifted);
+            const Rect view = drawnRect(map.scrollRect->object());
+            const Rect place = drawnButton(*focus);
+            const bool inView = view.contains(place.min) && view.contains(place.max);
+            const int under = levelsUnderTheCorners(buttons, corners, view.min.y);
+            if (inView && under < fewest) fewest = under, best = shifted;
+        }
+    }
+    return best;
+}
+
 void scrollTo(LevelSelectScroll& map, float target, bool toTheFoot) {
     ScrollView& view = *map.scrollRect;
-    const float height = view.content().transform.size.y;
-    const float position = std::clamp((height + target) / (height - view.transform().size.y), 0.f, 1.f);
-    view.setVerticalNormalizedPosition(toTheFoot ? 0 : position);
+    if (toTheFoot)
+        view.setVerticalNormalizedPosition(0);
+    else
+        setScroll(view, target);
     map.engine().log("lastPosY=" + doubleText(target));
     map.scrollRectCallBack({0, view.verticalNormalizedPosition()});
 }
@@ -145,7 +232,7 @@ void scrollTo(LevelSelectScroll& map, float target, bool toTheFoot) {
 void showWhatIsReached(const LevelSelectScroll& map) {
     showIfPresent(map.tutorial, entry(kSecondLevel).locked);
     showIfPresent(map.tutorialBoss, entry(kFirstBossOpensAfter).completed && !entry(kFirstBoss).completed);
-    showIfPresent(map.shopBtn, entry(kFirstBoss).completed);
+    showIfPresent(map.shopBtn, shopShown());
     showIfPresent(map.enabledPortal, !entry(kFirstLevelOfSecondMap).locked);
     showIfPresent(map.disabledPortal, entry(kFirstLevelOfSecondMap).locked);
 }
@@ -161,7 +248,8 @@ void rebuildMap(Ui& ui) {
     playUnlockList(ui, buttons);
     markNextBoss(map, buttons);
     setBossTooltips(buttons);
-    scrollTo(map, scrollTarget(buttons), std::exchange(ui.debugSelect, false));
+    const bool toTheFoot = std::exchange(ui.debugSelect, false);
+    scrollTo(map, toTheFoot ? 0 : clearOfTheCorners(map, buttons, scrollTarget(buttons)), toTheFoot);
     showWhatIsReached(map);
 }
 

@@ -13,6 +13,7 @@
 #include "screens/hud/ingame_ui.hpp"
 #include "screens/results.hpp"
 #include "screens/windows/restore_life_screen.hpp"
+#include "screens/windows/yes_no_window.hpp"
 
 namespace qx {
 
@@ -70,6 +71,10 @@ void Ui::ChangeStatButDontCloseCurrent(std::string_view _stat) {
 
 void Ui::ChangeStatBlank() {
     tween::killAll(engine());
+    // A notice that the player has not read yet comes back on the next screen.
+    if (yesnoWindow->activeSelf() && !shownNotice_.empty() &&
+        yesnoWindow->get<YesNoWindow>()->yesFunction == shownNotice_)
+        notices_.push_front(shownNotice_);
     for (const Handle<Object>& window : {mainMenuWindow,
                                          mainMenu_mc,
                                          levelSelectWindow1,

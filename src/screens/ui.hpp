@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -47,6 +48,7 @@ public:
     Color coverBgColor;
 
     void onCreate() override;
+    void onFrame(float deltaTime) override;
     /// A level left running in a window behind another pauses, as its pause button would.
     void onFocus(bool hasFocus) override;
 
@@ -127,6 +129,8 @@ public:
     void OpenURL(std::string_view what);
     void ShowRate();
     void ShowYesNo(std::string_view question) override;
+    void showNotice(std::string_view notice) override;
+    void withdrawNotice(std::string_view notice) override;
     /// Shows the text of that id beside a screen position.
     void ShowPopup(Vec2 pos, std::string_view text);
     void HidePopup() override;
@@ -160,6 +164,12 @@ private:
     void showAllGold();
 
     IngameUi& hud() const;
+    void showWaitingNotice();
+
+    /// Notices for the question window, which shows one at a time.
+    std::deque<std::string> notices_;
+    std::string shownNotice_;       ///< The notice shown last.
+    bool pausedForNotice_ = false;  ///< It paused the level.
 
     bool lifeForAPlay_ = false;  ///< The life offer open now was opened by a level that had no life to start with.
 };

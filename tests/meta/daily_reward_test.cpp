@@ -1,5 +1,7 @@
 #include "meta/daily_reward.hpp"
 
+#include <algorithm>
+
 #include "platform/ui/label.hpp"
 #include "screens/screens_fixture.hpp"
 
@@ -45,6 +47,26 @@ TEST(DailyReward, FiveDaysPayAndDoubleAndThenStartOver) {
     }
 }
 
+Rect drawnLetters(Label& label) {
+    return label.object().transform.localToWorld().bounds(label.layout().bounds());
+}
+
+Rect drawnRect(const Object& object) {
+    return object.transform.localToWorld().bounds(object.transform.rect());
+}
+
+/// Whether `first` is painted before `second`: the canvas paints in the order of the hierarchy.
+bool paintedBefore(const Object& first, const Object& second) {
+    std::vector<const Object*> path;
+    for (const Object* at = &second; at; at = at->parent()) path.push_back(at);
+    for (const Object* at = &first; at->parent(); at = at->parent()) {
+        const auto shared = std::find(path.begin(), path.end(), at->parent());
+        if (shared == path.end() || shared == path.begin()) continue;
+        return at->siblingIndex() < (*(shared - 1))->siblingIndex();
+    }
+    return false;
+}
+
 TEST(DailyReward, EveryLabelHasOneSizeInEveryLanguageAndKeepsClearOfItsTile) {
     std::map<float, std::vector<std::string>> bySize;
     for (const char* language : {"English", "German", "Russian", "ChineseSimplified"}) {
@@ -60,21 +82,59 @@ TEST(DailyReward, EveryLabelHasOneSizeInEveryLanguageAndKeepsClearOfItsTile) {
                 Label& label = *daily.movieclipsGOtxt[day]->get<Label>();
                 SCOPED_TRACE(label.text());
                 bySize[label.layout().fittedSize()].push_back(label.text());
-                // The letters stand off the tile's rounded edges, and above the marker of the day.
-                const Transform& tile = daily.daysGO[day]->transform;
-                const Rect letters = label.object().transform.localToWorld().bounds(label.layout().bounds());
-                const Rect drawn = tile.localToWorld().bounds(tile.rect());
+                // The letters stand off the tile's rounded edges, and well above the marker of the day.
+                const Rect letters = drawnLetters(label);
+                const Rect drawn = drawnRect(*daily.daysGO[day]);
                 const Rect inside = drawn.grown(-0.05f * drawn.size().x);
                 EXPECT_GE(letters.min.x, inside.min.x);
                 EXPECT_LE(letters.max.x, inside.max.x);
-                const Transform& marker = daily.movieclipsGO[day]->transform;
-                EXPECT_GT(letters.min.y, marker.localToWorld().bounds(marker.rect()).max.y);
+                const Rect marker = drawnRect(*daily.movieclipsGO[day]);
+                EXPECT_GT(letters.min.y, marker.max.y + 0.04f * drawn.size().y);
+                // The grant's coins and sparkles pass behind every word of the tile.
+                EXPECT_TRUE(paintedBefore(*daily.effect, label.object()));
+                EXPECT_TRUE(paintedBefore(*daily.effect, *daily.daysNumbersGO[day]));
+                EXPECT_TRUE(paintedBefore(*daily.effect, *daily.movieclipsGO[day]));
             }
         }
     }
     std::string sizes;
     for (const auto& [size, texts] : bySize) sizes += std::to_string(size) + " for " + texts.front() + "\n";
     EXPECT_EQ(bySize.size(), 1u) << sizes;
+}
+
+TEST(DailyReward, TheDayReadsInTheOrderOfItsLanguage) {
+    struct Case {
+        const char* language;
+        const char* before;
+        const char* after;
+    };
+    for (const Case& c : {Case{"English", "Day", ""}, Case{"German", "Tag", ""}, Case{"Russian", "День", ""},
+                          Case{"ChineseSimplified", "第", "天"}}) {
+        SCOPED_TRACE(c.language);
+        GameOnCover app({.language = c.language});
+        ASSERT_NO_FATAL_FAILURE(arrive(app));
+        auto& daily = *app.ui().dayRewardWindow->get<DailyReward>();
+        for (std::size_t day = 0; day < daily.daysCaptionsGO.size(); ++day) {
+            const auto& pieces = daily.daysCaptionsGO[day]->children();
+            Label& before = *pieces.front()->get<Label>();
+            Label& after = *pieces.back()->get<Label>();
+            EXPECT_EQ(before.text(), c.before);
+            EXPECT_EQ(after.text(), c.after);
+
+            // Words, number and words side by side, as one line centred on the tile, under no other.
+            const Rect number = drawnRect(*daily.daysNumbersGO[day]);
+            const Rect words = drawnLetters(before);
+            EXPECT_LT(words.max.x, number.min.x + 0.2f * number.size().x);
+            float right = number.max.x;
+            if (!after.text().empty()) {
+                const Rect more = drawnLetters(after);
+                EXPECT_GT(more.min.x, number.max.x - 0.2f * number.size().x);
+                right = more.max.x;
+            }
+            const float middle = drawnRect(*daily.daysGO[day]).centre().x;
+            EXPECT_NEAR((words.min.x + right) / 2, middle, 0.1f * number.size().x);
+        }
+    }
 }
 
 TEST(DailyReward, IsGrantedExactlyOnceHoweverSoonThePlayerLeaves) {

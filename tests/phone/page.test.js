@@ -180,7 +180,40 @@ test('without storage it still plays, and logs it', async t => {
   await phone.launch();
   await startFirstLevel(phone);
   await phone.hears('Error writing the save file');
-  await phone.hears('tutorialPhase==1');
+  await readSaveNotice(phone);
+});
+
+/** The notice that progress cannot be saved holds the first level until its button is tapped. */
+async function readSaveNotice(phone) {
+  await phone.hears('Notice: save_failed_browser');
+  await phone.wait(1);
+  assert.equal(phone.heard('tutorialPhase==1').length, 0);
+  // Where the native game cannot save either, its notice stands in the same place.
+  const [ok] = locate(Phone.SCREEN, [...TO_LEVEL, 'where OnCloseClick'], ['--data', '/dev/null/quillex']);
+  await phone.tapUntil(ok, 'tutorialPhase==1');
+  assert.equal(phone.heard('Notice: ').length, 1);
+}
+
+test('storage that is full refuses the save, and the player is told once', async t => {
+  const phone = await Phone.make(t);
+  await phone.launch();
+  // Fills the page's storage to its last kilobyte, as years of other games on the same address might.
+  const filled = await phone.page.evaluate(() => {
+    let size = 0;
+    for (let chunk = 1 << 20, i = 0; chunk >= 1024; chunk /= 2) {
+      try {
+        for (;; ++i, size += chunk) localStorage.setItem(`filler/${i}`, 'x'.repeat(chunk));
+      } catch (error) {
+        if (error.name !== 'QuotaExceededError') throw error;
+      }
+    }
+    return size;
+  });
+  assert.ok(filled > 1 << 20, `filled ${filled}`);
+  await startFirstLevel(phone);
+  await phone.hears('Error writing the save file');
+  await phone.picture('storage-full');
+  await readSaveNotice(phone);
 });
 
 test('a second tab on the same storage says so and does not start, while the first plays on', async t => {

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "platform/storage/memory_storage.hpp"
 #include "scene/settings.hpp"
 #include "screens/screens_fixture.hpp"
 #include "screens/widgets/show_popup.hpp"
@@ -53,6 +54,44 @@ TEST(Cover, AFailedSignInIsANoticeWithOnlyAWayOut) {
     EXPECT_FALSE(app.canTap("OnYesClick"));
     app.press("OnCloseClick");
     EXPECT_TRUE(app.canTap("ClickStart"));
+}
+
+TEST(SaveNotice, HoldsARunningLevelUntilReadAndComesBackIfAScreenChangeHidIt) {
+    const auto storage = std::make_shared<MemoryStorage>();
+    GameOnCover app({.storage = storage});
+    const std::string notice = game().GetText("save_failed_browser");
+    storage->setFull(true);
+    const Level& level = app.startLevel(kPlainLevel);
+    app.step();
+    EXPECT_TRUE(app.shows(notice));
+    EXPECT_EQ(app.engine().time().scale, 0);
+    const float tik = level.clock.tik;
+    app.press("OnCloseClick");
+    EXPECT_FALSE(app.shows(notice));
+    EXPECT_EQ(app.engine().time().scale, 1);
+    app.wait(2);
+    EXPECT_GT(level.clock.tik, tik);
+
+    // Once: saving on into the full storage says nothing more.
+    app.press("pause:true");
+    app.tap("PauseMuteSound");
+    app.press("pause:false");
+    EXPECT_FALSE(app.shows(notice));
+
+    // A save that works takes it away; the next failure brings it back, and leaving the level does not lose it.
+    storage->setFull(false);
+    app.ui().UpdateGold();
+    storage->setFull(true);
+    app.ui().UpdateGold();
+    app.step();
+    ASSERT_TRUE(app.shows(notice));
+    app.ui().ChangeStat("levelSelect");
+    app.wait(1);
+    EXPECT_TRUE(app.shows(notice));
+    storage->setFull(false);
+    app.ui().UpdateGold();
+    EXPECT_FALSE(app.shows(notice));
+    EXPECT_FALSE(app.ui().yesnoWindow->activeSelf());
 }
 
 TEST(Pause, EachToggleSwitchesItsOwnHalfOfTheSoundOption) {

@@ -87,5 +87,51 @@ TEST(MapOpening, ThePortalOpensWithTheLastLevelAndLeadsThereAndBack) {
     EXPECT_TRUE(play.canTap("TaskOnClick:121")) << "a later run starts on the second map";
 }
 
+Rect drawnRect(const Object& object) {
+    return object.transform.localToWorld().bounds(object.transform.rect());
+}
+
+Rect drawnWhole(const Object& object) {
+    Rect drawn = drawnRect(object);
+    for (const Object* child : object.children())
+        if (child->activeSelf()) drawn = drawn.united(drawnWhole(*child));
+    return drawn;
+}
+
+/// Wherever the map opens, the top bar and the Shop button cover no open level's button or stars. A locked one shows
+/// only its lock, and one whose middle is below the screen is plainly further down.
+TEST(MapOpening, NoLevelLiesUnderTheTopBarOrTheShop) {
+    struct Case {
+        int won;         ///< Entries won before the one to play.
+        int playedLast;  ///< -1 for none.
+    };
+    std::vector<Case> cases{{8, -1}, {13, 12}, {60, 59}, {119, 100}};
+    for (int won = 2; won < kLevelCount; won += 7) cases.push_back({won, -1});
+    for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1560}, Vec2{960, 1280}}) {
+        for (const Case c : cases) {
+            SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) + ", won " +
+                         std::to_string(c.won) + ", played last " + std::to_string(c.playedLast));
+            MapGame play({.size = size});
+            play.winUpTo(c.won);
+            game().pickLevel(c.playedLast >= 0 ? c.playedLast : c.won);
+            if (c.playedLast >= 0) progress().lastSelectedLevelNo = std::to_string(c.playedLast);
+            play.openMap();
+            play.wait(0.5);
+            const Object& window = *play.ui().levelSelectWindow;
+            std::vector<std::pair<std::string, Rect>> fixed{{"top bar", drawnRect(*window.child("topBar"))}};
+            const LevelSelectScroll& map = play.map();
+            if (map.shopBtn->activeSelf()) fixed.emplace_back("Shop", drawnWhole(*map.shopBtn->children().front()));
+            map.object().forEach<LevelSelectLevelButton>([&](const LevelSelectLevelButton& button) {
+                if (button.stat.locked || button.transform().position().y < 0) return;
+                Rect drawn = drawnRect(button.object());
+                for (const Handle<Object>& star : button.stars)
+                    if (star && star->activeSelf()) drawn = drawn.united(drawnRect(*star));
+                for (const auto& [name, corner] : fixed)
+                    EXPECT_FALSE(drawn.overlaps(corner)) << "level " << button.idNo << " under the " << name;
+            });
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qx

@@ -57,6 +57,7 @@ public:
     }
 
     double localTime() override { return localClock(); }
+    double universalTime() override { return universalClock(); }
     std::string language() override {
         char tag[32];
         pageLanguage(tag, sizeof tag);

@@ -1,4 +1,6 @@
 
+#include <iterator>
+
 #include "ads/after_ads.hpp"
 #include "meta/daily_reward.hpp"
 #include "platform/animation/particle_system.hpp"
@@ -32,34 +34,44 @@ void addGold(Object& prize, int gold, Vec2 at) {
 
 void addPrize(Object& tile, const DayPrize& reward) {
     // Small enough to leave three lines of label between it and the marker of the day.
-    Object& prize = group(tile, "prize", {0, 36});
-    prize.transform.localScale = Vec2(0.86f);
+    Object& prize = group(tile, "prize", {0, 40});
+    prize.transform.localScale = Vec2(0.78f);
     if (reward.booster.empty()) return addGold(prize, reward.gold, {});
 
     picture(prize, boosterDrawing(reward.booster), {}, 150);
     if (reward.gold > 0) addGold(prize, reward.gold, {60, -36});
 }
 
+/// The tile's picture and its prize, under the grant's coins and sparkles.
 void addTile(Object& page, DailyReward& daily, std::size_t day, Vec2 at, float width) {
-    Engine& engine = page.engine();
-    constexpr float kHeader = kTileHeight / 2 - 41;
-    Object& tile = plate(page, "day-open", at, {width, kTileHeight}).object();
-    daily.daysGO[day] = tile;
+    daily.daysGO[day] = plate(page, "day-open", at, {width, kTileHeight}).object();
+    addPrize(*daily.daysGO[day], kDayPrizes[day]);
+}
 
-    TextStyle caption = outlined(46);
-    caption.align = Align::Right;
-    label(tile, {}, caption, {-38, kHeader + 2}, {130, 60});
+/// What the tile says, over the grant's coins and sparkles so that they never hide a letter.
+void addFace(Object& faces, DailyReward& daily, std::size_t day, Vec2 at, float width) {
+    Engine& engine = faces.engine();
+    constexpr float kHeader = kTileHeight / 2 - 41;
+    Object& face = group(faces, "day", at, {width, kTileHeight});
+
+    // The number's picture between the words of the day, which the window lays out in each language.
+    Object& caption = group(face, "caption", {0, kHeader + 2}, {width, 60});
+    TextStyle words = outlined(46);
+    words.align = Align::Right;
+    label(caption, {}, words, {}, {width / 2, 60});
     const std::string number = "day-number/" + std::to_string(day + 1);
-    daily.daysNumbersGO[day] = picture(tile, number + "-open", {60, kHeader + 2}, 58).object();
+    daily.daysNumbersGO[day] = picture(caption, number + "-open", {}, 58).object();
+    words.align = Align::Left;
+    label(caption, {}, words, {}, {width / 2, 60});
+    daily.daysCaptionsGO[day] = caption;
     std::size_t slot = 3 * day;
     for (const char* look : {"-open", "-taken", "-today"})
         daily.dayNumbersSprites[slot++] = engine.sprite(number + look);
 
-    addPrize(tile, kDayPrizes[day]);
     daily.movieclipsGOtxt[day] =
-        label(tile, {}, kRewardStyle, {0, -100}, {width - 2 * kRewardMargin, kRewardHeight}).object();
+        label(face, {}, kRewardStyle, {0, -84}, {width - 2 * kRewardMargin, kRewardHeight}).object();
 
-    Image& marker = plate(tile, "button-red", {0, -kTileHeight / 2 - 10}, {200, 68});
+    Image& marker = plate(face, "button-red", {0, -kTileHeight / 2 - 10}, {200, 68});
     marker.borderScale = 0.45f;
     label(marker.object(), {}, outlined(38, deepShade(Hue::Red)), {0, 5}, {164, 46});
     daily.movieclipsGO[day] = appear(marker.object(), 0);
@@ -94,11 +106,19 @@ void buildDailyRewardWindow(Object& root, Ui& ui) {
         window(root, {.titleId = "daily_title", .ribbon = Ribbon::Red, .size = {1010, 1440}, .at = {0, -110}});
 
     daily.daysSprites = {engine.sprite("day-open"), engine.sprite("day-today"), engine.sprite("day-taken")};
-    for (std::size_t day = 0; day < 3; ++day)
-        addTile(page, daily, day, {(static_cast<float>(day) - 1) * 284, 366}, 276);
-    addTile(page, daily, 3, {-216, -60}, 412);
-    addTile(page, daily, 4, {216, -60}, 412);
+    struct Place {
+        Vec2 at;
+        float width;
+    };
+    constexpr Place kTiles[]{
+        {{-284, 366}, 276}, {{0, 366}, 276}, {{284, 366}, 276}, {{-216, -60}, 412}, {{216, -60}, 412}};
+    static_assert(std::size(kTiles) == kRewardDays);
+    for (std::size_t day = 0; day < std::size(kTiles); ++day)
+        addTile(page, daily, day, kTiles[day].at, kTiles[day].width);
     daily.effect = addEffect(page);
+    Object& faces = group(page, "faces");
+    for (std::size_t day = 0; day < std::size(kTiles); ++day)
+        addFace(faces, daily, day, kTiles[day].at, kTiles[day].width);
 
     // The advert's button covers this line for as long as it is offered.
     constexpr Vec2 kFoot{0, -356};
