@@ -38,6 +38,14 @@ void Ui::onCreate() {
     life_num->setActive(false);
 }
 
+void Ui::onFocus(bool hasFocus) {
+    if (hasFocus || !engine().system().desktopWindow() || stat != kLevel) return;
+    // Frozen by its own window already, a tutorial panel or the shop, or ended: nothing would move on.
+    const Level* level = currentLevel();
+    if (!level || level->gameEnded || level->gamePaused || engine().time().scale == 0) return;
+    pause(true);
+}
+
 void Ui::ChangeStat(std::string_view _stat, bool _closeCurrent) {
     if (_closeCurrent && reelsTurning()) return;
     // A copy, since the name may be a view of stat or tmpStat.
@@ -100,6 +108,8 @@ void Ui::ChangeStatBlank() {
 bool Ui::enter(std::string_view state) {
     if (state == kLevel) return startLevel();
     if (isResult(state)) return openResult(*this, state);
+    if (state == kSpin || state == kShop || state == kNoMoney || state == kRestoreLife || state == kRestoreLifeToPlay)
+        showAllGold();
 
     if (state == kMainMenu) {
         openMainMenu();
@@ -116,6 +126,7 @@ bool Ui::enter(std::string_view state) {
     } else if (state == kNoMoney) {
         openOffer(*nomoneyWindow);
     } else if (state == kRestoreLife || state == kRestoreLifeToPlay) {
+        lifeForAPlay_ = state == kRestoreLifeToPlay;
         Object& window = game().adsManager->adsEnabled ? *restoreLifeWindow : *restoreLifeWindow_noads;
         window.get<RestoreLifeScreen>()->Init(state == kRestoreLifeToPlay);
         openOffer(window);

@@ -49,6 +49,8 @@ public:
 
     void onCreate() override;
     void onFrame(float deltaTime) override;
+    /// A level left running in a window behind another pauses, as its pause button would.
+    void onFocus(bool hasFocus) override;
 
     // Screen states (ui.cpp).
 
@@ -157,6 +159,10 @@ private:
 
     void DoTime();
     void addGold(int amount);
+    /// Goes where the map's button of the level in view leads: its slot machine, or the level itself.
+    void openLevelInView();
+    /// The coins still falling on the map then bring nothing more to the gold label.
+    void showAllGold();
 
     IngameUi& hud() const;
     void showWaitingNotice();
@@ -165,6 +171,8 @@ private:
     std::deque<std::string> notices_;
     std::string shownNotice_;       ///< The notice shown last.
     bool pausedForNotice_ = false;  ///< It paused the level.
+
+    bool lifeForAPlay_ = false;  ///< The life offer open now was opened by a level that had no life to start with.
 };
 
 }  // namespace qx

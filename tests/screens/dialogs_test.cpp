@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/storage/memory_storage.hpp"
 #include "scene/settings.hpp"
 #include "screens/screens_fixture.hpp"
@@ -30,6 +32,18 @@ TEST(Cover, LabelsFollowALanguageButtonAtOnce) {
     EXPECT_TRUE(app.shows("Play"));
     app.press("ShowAbout:true");
     EXPECT_TRUE(app.shows("Privacy"));
+}
+
+TEST(Cover, OffersEveryLanguageOfTheTexts) {
+    GameOnCover app({.language = "English"});
+    for (const auto& [language, play] : {std::pair{"German", "Spielen"},
+                                         {"Russian", "Играть"},
+                                         {"ChineseSimplified", "开始游戏"},
+                                         {"English", "Play"}}) {
+        app.tap("ChangeLanguage:" + std::string(language));
+        EXPECT_EQ(game().lang->language, language);
+        EXPECT_TRUE(app.shows(play)) << language;
+    }
 }
 
 TEST(Cover, AFailedSignInIsANoticeWithOnlyAWayOut) {
@@ -97,6 +111,48 @@ TEST(Pause, EachToggleSwitchesItsOwnHalfOfTheSoundOption) {
         progress().soundOptions = c.from;
         app.tap("PauseMuteMusic");
         EXPECT_EQ(progress().soundOptions, c.musicToggled);
+    }
+}
+
+TEST(Pause, ALevelInADesktopWindowPausesWhenTheWindowLosesFocus) {
+    struct Case {
+        const char* name;
+        bool desktop;
+        std::function<void(GameOnCover&)> before;
+        bool pauses;
+    };
+    const auto inLevel = [](GameOnCover& app) {
+        app.startLevel(kPlainLevel);
+        app.wait(3);
+    };
+    const Case cases[]{
+        {"a level on the desktop", true, inLevel, true},
+        {"a level on a phone", false, inLevel, false},
+        {"the map on the desktop", true, [](GameOnCover& app) { app.openMap(); }, false},
+        {"a level under the shop on the desktop", true,
+         [&](GameOnCover& app) {
+             inLevel(app);
+             app.ui().openShop();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOnCover app({.desktop = c.desktop});
+        c.before(app);
+        const Level* level = currentLevel();
+        const float clock = level ? level->clock.tik : 0;
+        app.engine().setFocus(false);
+        app.wait(20);
+        app.engine().setFocus(true);
+        app.wait(1);
+        EXPECT_EQ(app.ui().pauseWindow->activeSelf(), c.pauses);
+        EXPECT_EQ(app.canTap("pause:false"), c.pauses);
+        if (c.pauses) {
+            EXPECT_EQ(level->clock.tik, clock) << "the level stood still";
+        } else {
+            EXPECT_EQ(app.engine().time().scale, 1);
+        }
     }
 }
 

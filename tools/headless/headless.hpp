@@ -27,6 +27,7 @@ struct HeadlessOptions {
     double now = 3'976'257'600;  ///< The wall clock at the start: noon on 1 January 2026.
     double zone = 0;             ///< Seconds that the wall clock is ahead of UTC.
     bool offline = false;
+    bool desktop = false;              ///< Plays in a window among others, which may lose focus while it stays in view.
     std::shared_ptr<Storage> storage;  ///< Null for a fresh one in memory.
 };
 
@@ -83,6 +84,7 @@ public:
     double universalTime() override { return options.now - options.zone; }
     std::string language() override { return options.language; }
     bool online() override { return !options.offline; }
+    bool desktopWindow() override { return options.desktop; }
     void openUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     void log(LogLevel /*level*/, std::string_view line) override { logLines.emplace_back(line); }
     void quit() override { hasQuit = true; }

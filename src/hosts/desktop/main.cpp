@@ -83,6 +83,7 @@ public:
 
     double localTime() override { return localClock(); }
     double universalTime() override { return universalClock(); }
+    bool desktopWindow() override { return true; }
     std::string language() override {
         const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
         return languageName(locales && locales->language ? locales->language : "");
