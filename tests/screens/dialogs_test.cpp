@@ -94,6 +94,30 @@ TEST(SaveNotice, HoldsARunningLevelUntilReadAndComesBackIfAScreenChangeHidIt) {
     EXPECT_FALSE(app.ui().yesnoWindow->activeSelf());
 }
 
+TEST(SaveNotice, HoldsALevelThatGoesOnAfterAContinue) {
+    const auto storage = std::make_shared<MemoryStorage>();
+    GameOnCover app({.storage = storage});
+    const std::string notice = game().GetText("save_failed_browser");
+    Level& level = app.startLevel(kPlainLevel);
+    app.wait(1);
+    level.lose(0);
+    ASSERT_TRUE(app.waitUntil([&] { return app.ui().tmpStat == "lose"; }, 10));
+    app.press("ContinueLevel");
+    app.watchAdvert();
+    ASSERT_FALSE(level.gameEnded);
+
+    storage->setFull(true);
+    app.ui().UpdateGold();
+    ASSERT_TRUE(app.waitUntil([&] { return app.shows(notice); }, 1));
+    EXPECT_EQ(app.engine().time().scale, 0);
+    const float tik = level.clock.tik;
+    app.wait(2);
+    EXPECT_EQ(level.clock.tik, tik);
+    app.press("OnCloseClick");
+    app.wait(1);
+    EXPECT_GT(level.clock.tik, tik);
+}
+
 TEST(Pause, EachToggleSwitchesItsOwnHalfOfTheSoundOption) {
     struct Case {
         const char* from;
