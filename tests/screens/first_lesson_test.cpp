@@ -73,6 +73,8 @@ private:
     const Field& field() const { return level_.field(); }
 
     std::optional<Action> next() {
+        // Nothing is left to do once the level has ended: the tower may win it before the outer lines open.
+        if (level_.gameEnded) return std::nullopt;
         if (app_.canTap("HideTutorialIngame")) return Action{};
         // The pointer shows the first slot to use; then the lesson speaks of the middle line until the squash, and
         // of the two new ones after it.
