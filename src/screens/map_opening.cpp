@@ -195,12 +195,23 @@ const LevelSelectLevelButton* focusOf(const Buttons& buttons, float target) {
     return focus;
 }
 
+/// The settings button that hangs under the top bar's right end, while the map shows it.
+std::vector<Rect> settingsCorner(const Ui& ui) {
+    // The corner holds the level's pause button and then the map's settings button.
+    const Object* corner = ui.pauseBt ? ui.pauseBt->descendant("corner") : nullptr;
+    if (!corner || corner->children().size() < 2) return {};
+    return {drawnWhole(*corner->children()[1])};
+}
+
 /// The target nearest to `target` at which the fewest open levels lie under what stays put over the map, none if it
-/// can be done, while the level that the map opens on stays whole in the view.
-float clearOfTheCorners(LevelSelectScroll& map, const Buttons& buttons, float target) {
+/// can be done, while the level that the map opens on stays whole in the view. The settings button covers less of a
+/// level than the bar or the Shop would, so it only decides between places that those leave equally clear.
+float clearOfTheCorners(const Ui& ui, LevelSelectScroll& map, const Buttons& buttons, float target) {
     const LevelSelectLevelButton* focus = focusOf(buttons, target);
     if (!focus) return target;
     const std::vector<Rect> corners = fixedCorners(map);
+    const std::vector<Rect> settings = settingsCorner(ui);
+    const int perCorner = static_cast<int>(buttons.size()) + 1;
     const float height = focus->transform().size.y;
     constexpr int kSteps = 150;
     float best = target;
@@ -212,7 +223,8 @@ float clearOfTheCorners(LevelSelectScroll& map, const Buttons& buttons, float ta
             const Rect view = drawnRect(map.scrollRect->object());
             const Rect place = drawnButton(*focus);
             const bool inView = view.contains(place.min) && view.contains(place.max);
-            const int under = levelsUnderTheCorners(buttons, corners, view.min.y);
+            const int under = levelsUnderTheCorners(buttons, corners, view.min.y) * perCorner +
+                              levelsUnderTheCorners(buttons, settings, view.min.y);
             if (inView && under < fewest) fewest = under, best = shifted;
         }
     }
@@ -249,7 +261,7 @@ void rebuildMap(Ui& ui) {
     markNextBoss(map, buttons);
     setBossTooltips(buttons);
     const bool toTheFoot = std::exchange(ui.debugSelect, false);
-    scrollTo(map, toTheFoot ? 0 : clearOfTheCorners(map, buttons, scrollTarget(buttons)), toTheFoot);
+    scrollTo(map, toTheFoot ? 0 : clearOfTheCorners(ui, map, buttons, scrollTarget(buttons)), toTheFoot);
     showWhatIsReached(map);
 }
 

@@ -105,7 +105,7 @@ TEST(MapOpening, NoLevelLiesUnderTheTopBarOrTheShop) {
         int won;         ///< Entries won before the one to play.
         int playedLast;  ///< -1 for none.
     };
-    std::vector<Case> cases{{8, -1}, {13, 12}, {60, 59}, {119, 100}};
+    std::vector<Case> cases{{8, -1}, {8, 2}, {13, 12}, {60, 59}, {119, 100}};
     for (int won = 2; won < kLevelCount; won += 7) cases.push_back({won, -1});
     for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1560}, Vec2{960, 1280}}) {
         for (const Case c : cases) {
@@ -130,6 +130,29 @@ TEST(MapOpening, NoLevelLiesUnderTheTopBarOrTheShop) {
                     EXPECT_FALSE(drawn.overlaps(corner)) << "level " << button.idNo << " under the " << name;
             });
         }
+    }
+}
+
+/// Back from an early level, with the next boss open near the top of the view: where the map has room, the settings
+/// button under the bar's end covers no open level either. (On a 720x1280 screen the foot of the map leaves none: there
+/// the boss's chest peeks out from under it, rather than a level from under the bar.)
+TEST(MapOpening, TheSettingsButtonCoversNoLevelWhereThereIsRoom) {
+    for (const Vec2 size : {Vec2{720, 1560}, Vec2{960, 1280}}) {
+        SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        MapGame play({.size = size});
+        play.winUpTo(8);
+        game().pickLevel(2);
+        progress().lastSelectedLevelNo = "2";
+        play.openMap();
+        play.wait(0.5);
+        const Rect settings = drawnWhole(*play.ui().pauseBt->descendant("corner")->children().at(1));
+        play.map().object().forEach<LevelSelectLevelButton>([&](const LevelSelectLevelButton& button) {
+            if (button.stat.locked || button.transform().position().y < 0) return;
+            Rect drawn = drawnRect(button.object());
+            for (const Handle<Object>& star : button.stars)
+                if (star && star->activeSelf()) drawn = drawn.united(drawnRect(*star));
+            EXPECT_FALSE(drawn.overlaps(settings)) << "level " << button.idNo;
+        });
     }
 }
 
