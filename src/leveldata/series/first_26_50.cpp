@@ -82,12 +82,12 @@ void addFirst26To50(LevelList& list) {
         .mobs({mob(1).during(0, 60), mob(2).from(10), mob(3).from(25).gap(5), mob(5).during(44, 50),
                mob(9).during(60, 82).gap(5), mob(5).from(86)});
 
-    // Two banners over a green hill.
+    // Two banners over a hill.
     list.normal("g33").count(80).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(18, {2, 3}, 2)
         .offers({kAll, kBlue, kRed, kGreen})
         .field(2, {"b  r  .  .  r  b",
                    "b  r  .  .  r  b",
-                   ".  .  g  g  .  .",
+                   ".  .  b  b  .  .",
                    ".  g  .  .  g  ."})
         .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(22), mob(4).from(38), mob(5).from(55),
                mob(1).from(60)});
@@ -222,7 +222,7 @@ void addFirst26To50(LevelList& list) {
         .field(3, {".  .  p  p  .  .",
                    ".  y  .  .  y  .",
                    "r  y  .  .  y  r",
-                   "r  .  p  p  .  r"})
+                   "r  .  r  r  .  r"})
         .mobs({mob(1), mob(2).from(10), mob(3).from(25)});
 
     // A black slab with a grey smile.

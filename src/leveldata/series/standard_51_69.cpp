@@ -24,11 +24,11 @@ void addStandard51To69(LevelList& list) {
                mob(2).during(55, 60).gap(0.5), mob(10).during(60, 66).gap(3), mob(10).during(70, 75).gap(3),
                mob(2).during(66, 75).gap(2)});
 
-    // A red roof that one block completes.
+    // A red ridge over two yellow blocks.
     list.normal("st53").count(60).rows(12).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(2, {"y  .  r  .  y",
-                   ".  r  .  r  ."})
+        .field(2, {"r  .  r  .  r",
+                   ".  y  .  y  ."})
         .mobs({mob(1).during(0, 54), mob(2).during(36, 48).gap(2.5), mob(3).from(30).gap(2),
                mob(4).during(55, 59).gap(0.5)});
 

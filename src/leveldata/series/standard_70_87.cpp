@@ -114,12 +114,12 @@ void addStandard70To87(LevelList& list) {
         .mobs({mob(1).during(0, 70), mob(2).during(15, 70), mob(3).during(25, 70), mob(4).during(35, 70),
                mob(5).during(45, 70), mob(7).during(70, 90), mob(3).from(90).gap(2)});
 
-    // The archway again, on strong feet.
+    // The archway again, with strong knees.
     list.normal("st81").count(100).rows(11).lines("c2 o3 o2 o3 c2").opens(15, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kPurple})
         .field(3, {".  .  g  .  .",
-                   ".  g  .  g  .",
-                   ".  P  .  P  ."})
+                   ".  P  .  P  .",
+                   ".  g  .  g  ."})
         .mobs({mob(1).during(0, 85), mob(2).during(60, 75), mob(3).during(30, 95), mob(4).from(85)});
 
     // Two corners over two rows of tiles that take turns.
@@ -176,8 +176,8 @@ void addStandard70To87(LevelList& list) {
     // A last wide smile.
     list.normal("st87").count(110).rows(12).lines("c3 c2 o4 o4 c3 c2").opens(4, {1, 4}, 2).opens(25, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(3, {"T  .  .  .  .  T",
-                   ".  S  .  .  S  .",
+        .field(3, {"T  S  .  .  S  T",
+                   ".  .  .  .  .  .",
                    ".  .  S  S  .  ."})
         .mobs({mob(1).during(0, 40), mob(2).during(10, 55), mob(4).during(30, 75), mob(8).during(50, 75),
                mob(10).during(70, 80), mob(1).during(80, 110), mob(2).during(85, 110), mob(2).during(100, 110)});
