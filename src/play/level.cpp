@@ -41,9 +41,11 @@ void Level::onFrame(float deltaTime) {
     if (const auto& touch = engine().touch()) input().handle(*touch);
     if (tutorial().freezesPlay() || gamePaused) return;
 
-    if (!gameEnded) play(deltaTime);
-    if (clock.tik > spawner().nextSpawnTime) stepSpawns();
-    if (clock.tik > clock.turnTime) stepTurn();
+    // Once the level has ended the field stands still until a continue: nothing spawns or moves up.
+    if (gameEnded) return;
+    play(deltaTime);
+    if (!gameEnded && clock.tik > spawner().nextSpawnTime) stepSpawns();
+    if (!gameEnded && clock.tik > clock.turnTime) stepTurn();
 }
 
 void Level::play(float deltaTime) {
@@ -89,6 +91,7 @@ void Level::stepTurn() {
 void Level::end(std::string_view outcome) {
     engine().log(outcome);
     gameEnded = true;
+    input().letGo();
     if (scenery().shopHotSpot) scenery().shopHotSpot->touchable = false;
     screens_.levelEnded();
 }
@@ -134,6 +137,8 @@ void Level::lose(float windowDelay) {
 void Level::ContinuePlay() {
     tween::complete(engine().camera());
     const int enemiesKilled = mobs().enemiesKilled;
+    // A boss that was beaten before the loss stays beaten.
+    const bool bossComesBack = boss().isBoss;
     FireUltimateBullet(*this);
     gamePaused = false;
     gameEnded = false;
@@ -148,7 +153,10 @@ void Level::ContinuePlay() {
     }
     resetStars();
     tiles().removeAllHightLights();
-    if (plan().levelType == level_type::kBoss) boss().restart();
+    if (bossComesBack)
+        boss().restart();
+    else if (plan().levelType == level_type::kBoss)
+        spawner().enemiesCount = 0;
 
     queue().clear();
     queue().dotouchBlocksInQueue();

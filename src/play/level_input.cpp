@@ -31,4 +31,11 @@ void LevelInput::handle(const Touch& touch) {
     }
 }
 
+void LevelInput::letGo() {
+    if (!dragging()) return;
+    Block& dragged = *currentDraggingMc_;
+    currentDraggingMc_ = nullptr;
+    dragged.putBack();
+}
+
 }  // namespace qx

@@ -14,6 +14,8 @@ public:
     explicit LevelInput(Level& level) : level_(level) {}
 
     void handle(const Touch& touch);
+    /// The block in the finger goes back to its slot, and the rest of the touch leaves it alone.
+    void letGo();
 
     /// A drag ends with its block, should that be taken away.
     bool dragging() const { return static_cast<bool>(currentDraggingMc_); }

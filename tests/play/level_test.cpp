@@ -2,6 +2,7 @@
 
 #include "drive/level_hand.hpp"
 #include "platform/time/tween.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/view/camera.hpp"
 #include "play/field/bg_tile.hpp"
 #include "play/level_fixture.hpp"
@@ -126,6 +127,61 @@ TEST(LevelEnd, TwoMobsThroughAtOnceLoseTheLevelOnce) {
     EXPECT_EQ(game.screens.stars, -1);
 }
 
+TEST(LevelEnd, NothingSpawnsOrMovesUpInTheFrameOfTheLossOrAfterIt) {
+    LevelFixture game;
+    Level& level = game.startQuiet();
+    const Block& loose = game.put(8, 2, "red");
+    // The seventh turn and a spawn tick are both due in the frame in which the mob gets through.
+    level.clock.turn = 6;
+    level.clock.turnTime = level.clock.tik;
+    level.spawner().nextSpawnTime = level.clock.tik;
+    game.putMob(10, 0);
+    game.step();
+    ASSERT_TRUE(level.gameEnded);
+    for (int frame = 0; frame < 2; ++frame, game.wait(5)) {
+        EXPECT_EQ(level.clock.turn, 6);
+        EXPECT_EQ(level.spawner().globalTurn, 0);
+        EXPECT_TRUE(level.mobs().mobsArray.empty());
+        EXPECT_EQ(level.field().at(8, 2).statID, loose.id);
+        EXPECT_EQ(game.timesHeard("moveup_snd"), 0);
+    }
+}
+
+TEST(LevelEnd, ABlockInTheFingerAtTheEndGoesBackToItsSlot) {
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        LevelFixture game;
+        Level& level = game.startQuiet();
+        const Handle<Block> held = level.queue().blockIn(2);
+        ASSERT_TRUE(held);
+        const Vec2 slot = held->nowPosition;
+        const Vec2 column = columnPixel(3);
+        game.touch(TouchPhase::Began, game.engine().camera().worldToScreen(held->transform().position()));
+        game.touch(TouchPhase::Moved, column + Vec2(20, 100));
+        if (won) {
+            level.spawner().enemiesCount = 0;
+            level.spawner().nextSpawnTime = level.clock.tik;
+        } else {
+            game.putMob(10, 0);
+        }
+        game.step();
+        ASSERT_TRUE(level.gameEnded);
+
+        game.touch(TouchPhase::Moved, column);
+        game.touch(TouchPhase::Ended, column);
+        game.wait(1);
+        ASSERT_TRUE(held) << "it landed";
+        EXPECT_EQ(held->transform().position(), slot);
+        EXPECT_TRUE(level.field().at(9, 3).isEmpty());
+        // Nor does a block picked up in the moments before the win's window land.
+        if (won) {
+            EXPECT_FALSE(dropBlock(game, 3, 3));
+        }
+        EXPECT_TRUE(level.field().at(9, 3).isEmpty());
+        EXPECT_EQ(game.timesHeard("blockOnField_snd"), 0);
+    }
+}
+
 TEST(LevelEnd, TheNextLevelStartsFromTheCameraAtRest) {
     LevelFixture game;
     const FieldGeometry first = game.startEntry("g4").geometry();
@@ -210,16 +266,50 @@ TEST(Continue, ABowlingLevelLostOnItsLastMobsIsNotWonByTheContinue) {
     EXPECT_EQ(game.screens.enemiesKilled, 2);
 }
 
-TEST(Continue, AFreshBossComesAfterOneTick) {
+TEST(Continue, AFreshBossComesAfterOneTickOfTwoDigits) {
     LevelFixture game;
     Level& level = game.startEntry("boss5");
     loseAndContinue(game, level);
     const float interval = level.spawner().fixedNextSpawnTime;
-    game.wait(1.5 * interval - 0.1);
+    game.wait(interval + 0.1);
+    ASSERT_TRUE(level.boss().bossHpBarInst);
+    EXPECT_EQ(level.boss().bossHpBarInst->countText->get<Label>()->text(), "01");
+    game.wait(0.5 * interval - 0.2);
     EXPECT_EQ(level.boss().onField(), nullptr);
     game.wait(0.2);
     ASSERT_NE(level.boss().onField(), nullptr);
     EXPECT_EQ(level.boss().onField()->currentStep, 0);
+}
+
+TEST(Continue, ABossBeatenBeforeTheLossStaysBeaten) {
+    for (const bool mobsLeft : {false, true}) {
+        SCOPED_TRACE(mobsLeft ? "its mobs outlive the strike" : "the strike takes its mobs");
+        LevelFixture game;
+        Level& level = startAndAwaitFoe(game, "boss1");
+        ASSERT_TRUE(game.waitUntil([&] { return level.boss().onField()->currentStep >= 3; }, 30));
+        level.boss().OnBossDied();
+        ASSERT_FALSE(level.mobs().mobsArray.empty());
+        if (mobsLeft)
+            for (const Handle<Enemy>& mob : level.mobs().mobsArray) mob->setMaxLife(1000);
+        // One like those that it left gets through.
+        game.putMob(level.field().queueRow(), 0);
+        game.step();
+        ASSERT_TRUE(level.gameEnded);
+        ASSERT_TRUE(game.waitUntil([&] { return game.screens.overlays.size() == 2; }, 10));
+
+        level.ContinuePlay();
+        EXPECT_FALSE(level.boss().isBoss);
+        EXPECT_EQ(level.spawner().enemiesCount, 0);
+        EXPECT_EQ(level.mobs().mobsArray.empty(), !mobsLeft);
+        game.wait(4);
+        EXPECT_EQ(level.boss().onField(), nullptr);
+        EXPECT_FALSE(level.boss().bossHpBarInst);
+        EXPECT_EQ(level.gameEnded, !mobsLeft) << "won once the mobs are gone, and not before";
+        if (mobsLeft) winByForce(game, level);
+        game.wait(2.1);
+        EXPECT_EQ(game.screens.overlays.back(), LevelOverlay::WinBoss);
+        EXPECT_EQ(game.timesLogged("reportLevel stars=3"), 1);
+    }
 }
 
 }  // namespace

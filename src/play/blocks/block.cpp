@@ -5,6 +5,7 @@
 #include "platform/view/camera.hpp"
 #include "platform/view/sprite_renderer.hpp"
 #include "play/blocks/dropping.hpp"
+#include "play/field/tiles.hpp"
 #include "play/level.hpp"
 #include "play/mobs/actor_animation.hpp"
 
@@ -135,6 +136,12 @@ void Block::OnInput(TouchPhase whatInput, Vec2 coords) {
             break;
         case TouchPhase::Stationary: break;
     }
+}
+
+void Block::putBack() {
+    show(effectTrail, false);
+    currentLevel->tiles().removeAllHightLights();
+    returnToStartPosition();
 }
 
 void Block::returnToStartPosition() {

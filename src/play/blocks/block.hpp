@@ -97,6 +97,8 @@ public:
     void OnInput(TouchPhase whatInput, Vec2 coords);
     /// Glides back to its queue slot: the drop was refused.
     void returnToStartPosition();
+    /// Taken out of the finger: it goes back to its slot as though it had been let go of where it may not land.
+    void putBack();
 
     void onCreate() override;
     void onFrame(float deltaTime) override;

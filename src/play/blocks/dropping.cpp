@@ -50,7 +50,7 @@ bool sendLine(Level& level) {
             if (!level.field().line(column).opened) continue;
             const bool wild = level.engine().random().value() > kLineWildAbove;
             tween::delayedCall(level, kLineInterval * static_cast<float>(sent++), [&level, column, wild] {
-                level.blocks().drop(column, wild ? color_id::kAll : block_request::kAnyColor);
+                if (!level.gameEnded) level.blocks().drop(column, wild ? color_id::kAll : block_request::kAnyColor);
             });
         }
     }
@@ -100,7 +100,8 @@ void highlighLines(Level& level, const Block& dragged) {
 void dropQueueBlock(Level& level, Block& block, Vec2 finger) {
     level.tiles().removeAllHightLights();
     const bool overField = block.transform().position().y > level.geometry().queueLine();
-    if (!overField || !use(level, block)) return block.returnToStartPosition();
+    // Nothing lands on a field that has ended, even in the moments before its window opens.
+    if (level.gameEnded || !overField || !use(level, block)) return block.returnToStartPosition();
 
     const bool booster = block.type == block_kind::kSpecial;
     if (booster) AddSpecialBlockEffect(level, block.color, finger);

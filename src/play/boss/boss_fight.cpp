@@ -56,13 +56,13 @@ void BossFight::ShowBossPath() {
 }
 
 void BossFight::countDown(int left) {
-    std::string text = std::to_string(left);
-    if (bossHpBarInst) {
-        if (left <= 9) text.insert(text.begin(), '0');
-    } else {
+    if (!bossHpBarInst) {
         if (left > kCountdownShownFrom) return;
         addHpBar();
     }
+    std::string text = std::to_string(left);
+    // Two digits always, also when the bar comes up late in the countdown, as after a continue.
+    if (left <= 9) text.insert(text.begin(), '0');
     bossHpBarInst->UpdateText(text);
     level_.playSound(tickSound(left));
 }

@@ -58,7 +58,8 @@ void hitBullet(Level& level, const Hit& hit, Enemy* target) {
 void hitBossWithBullet(Level& level, const Hit& hit, int bossSegment) {
     BossFight& fight = level.boss();
     Boss* boss = fight.onField();
-    if (!boss) {
+    // Once the level has ended a shot still in the air cannot kill the boss and let its mobs out.
+    if (!boss || level.gameEnded) {
         removeBullet(hit, 0);
         return;
     }

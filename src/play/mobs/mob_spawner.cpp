@@ -29,13 +29,18 @@ void MobSpawner::spawnMob() {
         bossTick();
         return;
     }
-    if (const std::vector<int> columns = entryColumns(level_.field()); !columns.empty()) {
+    if (const std::vector<int> columns = entryColumns(level_.field()); columns.empty()) {
+        hold();
+    } else {
         Random& random = level_.engine().random();
         const int column = random.pick(columns);
         std::vector<const enemiesSpawn*> inForce;
         for (const enemiesSpawn& kind : enemiesToSpawnOnLevel)
             if (kind.inForceAt(globalTurn)) inForce.push_back(&kind);
-        if (inForce.empty()) return;
+        if (inForce.empty()) {
+            hold();
+            return;
+        }
 
         const enemiesSpawn& kind = *random.pick(inForce);
         walkIn(kind, column);
@@ -45,6 +50,12 @@ void MobSpawner::spawnMob() {
         scheduleNextAfter(kind);
     }
     if (!level_.isBowling()) level_.lines().checkLines();
+}
+
+void MobSpawner::hold() {
+    // The tick waits for room rather than piling up: it comes as soon as a mob can enter, and the next one a whole
+    // interval after it.
+    nextSpawnTime = level_.clock.tik;
 }
 
 void MobSpawner::takeBack() {

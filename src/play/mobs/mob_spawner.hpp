@@ -19,13 +19,15 @@ public:
     float nextSpawnTime = 0;       ///< On the level's clock.
     float fixedNextSpawnTime = 0;  ///< The interval in force.
 
-    /// One spawn tick: a mob, a tick of the countdown or the boss's arrival. When no mob can enter, the tick stays due.
+    /// One spawn tick: a mob, a tick of the countdown or the boss's arrival. When no mob can enter, the tick is held:
+    /// it comes when there is room, and the pace goes on from there.
     void spawnMob();
     /// A mob that has to come again. Its tick is not due before the clock moves on, so that it cannot walk into a
     /// level that has ended.
     void takeBack();
 
 private:
+    void hold();
     void bossTick();
     void walkIn(const enemiesSpawn& kind, int column);
     void openDueLines();

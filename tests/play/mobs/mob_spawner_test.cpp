@@ -65,6 +65,25 @@ TEST_F(Spawning, ABlockedEntryHoldsTheTickAndTheLinesThatOpenAfterIt) {
     EXPECT_EQ(level().clock.turnTime, 108);
 }
 
+TEST_F(Spawning, MobsHeldBackByAFullTopRowComeOneAtATimeAtTheLevelsPace) {
+    MobSpawner& spawner = startQuiet().spawner();
+    std::vector<Enemy*> inTheWay;
+    for (int column = 0; column < level().field().fieldNoLenX(); ++column) inTheWay.push_back(&putStillMob(0, column));
+    const float interval = spawner.fixedNextSpawnTime;
+    spawner.nextSpawnTime = level().clock.tik;
+    level().clock.turnTime = 1000;
+    wait(4 * interval);
+    EXPECT_EQ(spawner.globalTurn, 0);
+
+    for (Enemy* mob : inTheWay) level().mobs().removeMob(mob, 0);
+    step();
+    EXPECT_EQ(spawner.globalTurn, 1) << "the held mob comes as soon as there is room";
+    wait(interval - 0.1);
+    EXPECT_EQ(spawner.globalTurn, 1) << "and the next one a whole interval after it";
+    wait(0.2);
+    EXPECT_EQ(spawner.globalTurn, 2);
+}
+
 TEST_F(Spawning, AMobThatIsRemovedTwiceCountsOnce) {
     startQuiet();
     Enemy& mob = putStillMob(4, 2);
