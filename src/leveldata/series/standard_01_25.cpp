@@ -159,9 +159,7 @@ void addStandard1To25(LevelList& list) {
                    ".  .  .  .  .",
                    ".  .  .  .  .",
                    ".  #  .  #  ."})
-        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60),
-               mob(4).during(35, 65).gap(2), mob(5).during(55, 60).gap(0.5), mob(9).from(62).gap(3),
-               mob(2).during(60, 72)});
+        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60), mob(4).during(35, 65).gap(2), mob(5).during(58, 60).gap(0.5), mob(9).from(62).gap(3), mob(2).during(60, 72)});
 
     // A pair waits in each of the two open lines.
     list.normal("st17").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(8, {2, 3}, 3).opens(2, {1, 4}, 2)

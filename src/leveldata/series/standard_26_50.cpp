@@ -25,7 +25,7 @@ void addStandard26To50(LevelList& list) {
                    ".    .    #    S    S    .   ",
                    "18/6 .    .    .    .    18/6",
                    ".    24/6 .    .    24/6 .   "})
-        .mobs({mob(1).during(0, 50), mob(4).during(12, 59), mob(6).during(30, 50).gap(1.8), mob(11).from(60)});
+        .mobs({mob(1).during(0, 50), mob(4).during(20, 61), mob(6).during(36, 50).gap(1.8), mob(11).from(62)});
 
     // A necklace between flickering walls.
     list.normal("st28").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)

@@ -74,15 +74,14 @@ void addStandard70To87(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(2, {".  S  .  S  .",
                    "S  .  .  .  S"})
-        .mobs({mob(1).during(0, 15), mob(1).during(15, 28).gap(2.5), mob(1).during(28, 40).gap(2),
-               mob(1).during(40, 50).gap(1.5), mob(1).from(51).gap(0.5)});
+        .mobs({mob(1).during(0, 16), mob(1).during(16, 38).gap(2.5), mob(1).during(38, 47).gap(2), mob(1).during(47, 52).gap(1.5), mob(1).from(52).gap(0.5)});
 
     // A quarry.
     list.normal("st77").count(75).rows(12).lines("c2 o2 o2 o2 o2 c2").opens(20, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kGrey})
         .field(3, {"#  E  .  .  E  #",
                    "#  E  e  e  E  #"})
-        .mobs({mob(1).during(0, 70), mob(2).during(10, 60), mob(3).during(54, 68).gap(1.5), mob(4).from(64).gap(1.5)});
+        .mobs({mob(1).during(0, 70), mob(2).during(50, 60), mob(3).during(58, 68).gap(1.5), mob(4).from(68).gap(1.5)});
 
     // A goblet standing on a tower.
     list.normal("st78").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
