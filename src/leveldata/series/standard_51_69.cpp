@@ -37,7 +37,7 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(4, {".  S  .  S  .",
                    ".  p  .  p  ."})
-        .mobs({mob(1), mob(4).during(20, 62), mob(2).from(64), mob(11).from(69)});
+        .mobs({mob(1), mob(4).during(48, 55), mob(2).from(62), mob(11).from(68)});
 
     // The bench again, with slower tiles.
     list.normal("st55").count(80).rows(11).lines("c2 c3 o3 o3 c3 c2")
@@ -66,7 +66,7 @@ void addStandard51To69(LevelList& list) {
                    "#    e    S    S    e    #   ",
                    "20/8 .    .    .    .    29/7",
                    ".    .    21/7 28/8 .    .   "})
-        .mobs({mob(1).during(0, 65), mob(2).during(16, 75).gap(2), mob(3).during(30, 82).gap(3), mob(7).from(70).gap(3.3)});
+        .mobs({mob(1).during(0, 65), mob(2).during(16, 75).gap(3.3), mob(3).during(30, 82).gap(3), mob(7).from(70).gap(2)});
 
     // A tower at the centre of two crosses.
     list.normal("st58").count(70).rows(12).lines("c4 c2 o4 c4 c4").opens(2, {1, 3}, 1).opens(20, {0, 4}, 3)

@@ -90,7 +90,7 @@ void addStandard70To87(LevelList& list) {
                    ".  R  .  R  .",
                    ".  r  .  r  .",
                    ".  .  Tr .  ."})
-        .mobs({mob(1), mob(2).during(10, 50), mob(8).during(35, 55).gap(3), mob(4).from(50)});
+        .mobs({mob(1), mob(2).during(14, 50), mob(8).during(39, 55).gap(3), mob(4).from(50)});
 
     // A snowflake.
     list.normal("st79").count(80).rows(10).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
