@@ -83,9 +83,9 @@ struct World {
 inline constexpr std::array kWorlds{
     // clang-format off
     //     first  less by  on every nth turn  down to  damage step   towers
-    World{{2.7f,  0.15f,   4,                 0.9f},   1.65f, 0.95f, 1.00f},
-    World{{3.2f,  0.20f,   4,                 0.9f},   2.00f, 0.88f, 0.88f},
-    World{{3.2f,  0.08f,   4,                 1.5f},   1.50f, 0.80f, 0.52f},
+    World{{2.7f,  0.15f,   4,                 1.1f},   1.40f, 0.95f, 1.20f},
+    World{{3.2f,  0.20f,   4,                 1.1f},   1.70f, 0.88f, 1.10f},
+    World{{3.2f,  0.09f,   4,                 1.5f},   1.50f, 0.80f, 0.52f},
     // clang-format on
 };
 

@@ -38,6 +38,19 @@ std::pair<int, int> entriesWon(const Survey& survey) {
     return {won, static_cast<int>(survey.size())};
 }
 
+/// The entries of a stretch that the skilled player won at least that share of the time, of those played.
+std::pair<int, int> entriesWonAtLeast(const Survey& survey, const WinAim& aim) {
+    int met = 0;
+    int played = 0;
+    for (const EntryScores& row : survey) {
+        const Score& skilled = row.of(Player::Skilled);
+        if (row.index < aim.first || row.index > aim.last || skilled.plays == 0) continue;
+        ++played;
+        met += skilled.winPercent() >= aim.least;
+    }
+    return {met, played};
+}
+
 }  // namespace
 
 void writeEntries(std::ostream& out, const Survey& survey) {
@@ -83,6 +96,12 @@ bool writeAims(std::ostream& out, const Survey& survey) {
     }
     const auto [won, entries] = entriesWon(survey);
     aims.percent("Every entry is won at least once", won, entries, 100, 100);
+    for (const WinAim& aim : kEntryAims) {
+        const auto [met, played] = entriesWonAtLeast(survey, aim);
+        aims.percent("Each of entries " + std::to_string(aim.first) + " to " + std::to_string(aim.last) +
+                         " is won at least " + std::to_string(aim.least) + " % of the time",
+                     met, played, 100, 100);
+    }
     aims.wins("From entry 20 on, random drops win under 25 % of normal levels",
               total(survey, Random, 20, kLast, level_type::kNormal), 0, 24.99);
     aims.wins("From entry 20 on, doing nothing never wins", total(survey, Idle, 20, kLast), 0, 0);

@@ -13,7 +13,9 @@ struct WinAim {
     int least;
     int most;
 };
-inline constexpr WinAim kWinAims[]{{0, 9, 85, 100}, {10, 60, 70, 97}, {155, 204, 35, 80}};
+inline constexpr WinAim kWinAims[]{{0, 9, 85, 100}, {10, 60, 70, 97}, {18, 28, 80, 100}, {155, 204, 35, 80}};
+/// The same for each entry of a stretch on its own: none may fall under `least`.
+inline constexpr WinAim kEntryAims[]{{10, 60, 40, 100}, {0, 204, 20, 100}};
 
 // The first three write Markdown tables.
 

@@ -22,13 +22,13 @@ void addBosses(LevelList& list) {
                    ".   r:3 y:6 r:4 ."})
         .boss({.countdown = 20, .life = 300, .pathLength = 30, .deathMob = 2});
 
-    // Two zigzags.
+    // Two striped posts, and a pair between them.
     list.boss("boss3").rows(13).lines("o2 o2 o2 o2 o2")
         .offers({kAll, kBlue, kRed, kGreen, kGrey, kYellow})
         .field(2, {"y  .  y  .  y",
-                   ".  y  .  y  .",
-                   "b  .  b  .  b",
-                   ".  b  .  b  ."})
+                   "b  .  .  .  b",
+                   "y  .  b  .  y",
+                   "b  .  .  .  b"})
         .boss({.countdown = 15, .life = 325, .pathLength = 35, .deathMob = 3});
 
     // A purple crown.
@@ -166,7 +166,7 @@ void addBosses(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kGrey, kYellow})
         .field(2, {".  #  .  .  #  .",
                    ".  g  #  #  g  .",
-                   "#  g  .  .  g  #",
+                   "g  #  .  .  #  g",
                    ".  .  g  g  .  ."})
         .boss({.countdown = 35, .life = 800, .pathLength = 35, .deathMob = 9});
 

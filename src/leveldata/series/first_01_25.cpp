@@ -105,7 +105,7 @@ void addFirst1To25(LevelList& list) {
                    "r    y    .    .    y    r",
                    ".    y    .    .    y    .",
                    ".    20/6 21/6 22/6 23/6 ."})
-        .mobs({mob(1).during(0, 55), mob(2).from(10), mob(3).from(25), mob(7).from(50)});
+        .mobs({mob(1).during(0, 58), mob(2).from(14), mob(3).from(32), mob(7).from(58)});
 
     // An arrowhead; the lines open in a chain.
     list.normal("g13").count(100).rows(12).lines("o2 o2 c3 c3 c4 c4")
@@ -128,7 +128,7 @@ void addFirst1To25(LevelList& list) {
                    "39/5  .     39/5  .     39/5  .   ",
                    ".     44/8  .     44/8  .     44/8",
                    "50/11 .     50/11 .     50/11 .   "})
-        .mobs({mob(1).during(0, 45), mob(2).from(8), mob(3).from(20), mob(6).from(35), mob(8).from(45)});
+        .mobs({mob(1).during(0, 52), mob(2).from(12), mob(3).from(28), mob(6).from(45), mob(8).from(56)});
 
     // A gatehouse of strong blocks.
     list.normal("g15").count(80).rows(12).lines("c0 o2 o2 o2 o2 c0").opens(20, {0, 5}, 2)
@@ -161,7 +161,7 @@ void addFirst1To25(LevelList& list) {
                    ".    .    44/3 .    .   ",
                    ".    44/3 .    44/3 .   ",
                    "44/3 .    .    .    44/3"})
-        .mobs({mob(1).during(0, 50), mob(2).from(10), mob(3).from(25), mob(6).from(45)});
+        .mobs({mob(1).during(0, 50), mob(2).from(14), mob(3).from(30), mob(6).from(52)});
 
     // A staircase: every line that opens brings a pair.
     list.normal("g18").count(100).rows(12).lines("o2 c0 c0 c0 c0 c0")
@@ -173,8 +173,7 @@ void addFirst1To25(LevelList& list) {
                    ".  .  g  e  .  .",
                    ".  .  .  e  b  .",
                    ".  .  .  .  b  ."})
-        .mobs({mob(1).during(0, 40), mob(2).during(10, 60), mob(3).during(25, 60), mob(6).during(45, 75),
-               mob(9).during(60, 70), mob(1).from(70), mob(3).from(75)});
+        .mobs({mob(1).during(0, 48), mob(2).during(15, 55), mob(3).during(32, 60), mob(6).during(50, 72), mob(9).during(66, 68), mob(1).from(68), mob(3).from(80)});
 
     // A tent with a trapped floor.
     list.normal("g19").count(70).rows(12).lines("o2 o2 c2 o2 o2").opens(15, {2}, 2)
@@ -183,8 +182,7 @@ void addFirst1To25(LevelList& list) {
                    ".    #    45/3 #    .",
                    "#    50/3 .    50/3 #",
                    "#    #    45/3 #    #"})
-        .mobs({mob(1).during(0, 25), mob(2).during(8, 25), mob(1).during(25, 30).gap(0.5), mob(3).during(30, 55),
-               mob(4).during(38, 55), mob(2).during(55, 60).gap(0.5), mob(13).from(66), mob(3).from(61)});
+        .mobs({mob(1).during(0, 25), mob(2).during(12, 25), mob(1).during(25, 29).gap(0.5), mob(3).during(30, 55), mob(4).during(50, 55), mob(2).during(55, 59).gap(0.5), mob(13).from(69), mob(3).from(60)});
 
     // Two brackets facing each other.
     list.normal("g20").count(75).rows(12).lines("o3 o3 c0 o3 o3").opens(15, {2}, 6)

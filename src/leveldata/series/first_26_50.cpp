@@ -82,12 +82,12 @@ void addFirst26To50(LevelList& list) {
         .mobs({mob(1).during(0, 60), mob(2).from(10), mob(3).from(25).gap(5), mob(5).during(44, 50),
                mob(9).during(60, 82).gap(5), mob(5).from(86)});
 
-    // Two banners over a green hill.
+    // Two banners over a hill.
     list.normal("g33").count(80).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(18, {2, 3}, 2)
         .offers({kAll, kBlue, kRed, kGreen})
         .field(2, {"b  r  .  .  r  b",
                    "b  r  .  .  r  b",
-                   ".  .  g  g  .  .",
+                   ".  .  b  b  .  .",
                    ".  g  .  .  g  ."})
         .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(22), mob(4).from(38), mob(5).from(55),
                mob(1).from(60)});
@@ -191,8 +191,7 @@ void addFirst26To50(LevelList& list) {
                    ".     50/10 .     50/10 .    ",
                    "50/10 .     50/10 .     50/10",
                    ".     50/10 .     50/10 .    "})
-        .mobs({mob(1).during(0, 35), mob(2).during(8, 50), mob(3).from(20), mob(5).during(42, 50), mob(1).from(50),
-               mob(5).from(63)});
+        .mobs({mob(1).during(0, 40), mob(2).during(12, 50), mob(3).from(28), mob(5).during(45, 50), mob(1).from(50), mob(5).from(66)});
 
     // A ram's head. The last entry starts too late ever to spawn.
     list.normal("g44").count(70).rows(12).lines("o2 o2 c0 c0 o2 o2").opens(15, {2, 3}, 4)
@@ -213,8 +212,7 @@ void addFirst26To50(LevelList& list) {
                    ".    .    77/3 .    .    .   ",
                    ".    76/3 .    .    .    .   ",
                    "75/3 .    .    .    .    .   "})
-        .mobs({mob(1).during(0, 45), mob(2).during(8, 45), mob(3).during(22, 65), mob(4).from(45),
-               mob(5).during(55, 75), mob(7).from(75), mob(1).from(75)});
+        .mobs({mob(1).during(0, 55), mob(2).during(12, 45), mob(3).during(30, 65), mob(4).from(55), mob(5).during(62, 72), mob(7).from(85), mob(1).from(65)});
 
     // A pyramid that follows the stop rows.
     list.normal("g46").count(75).rows(12).lines("o5 o4 o3 o3 o4 o5")
@@ -222,7 +220,7 @@ void addFirst26To50(LevelList& list) {
         .field(3, {".  .  p  p  .  .",
                    ".  y  .  .  y  .",
                    "r  y  .  .  y  r",
-                   "r  .  p  p  .  r"})
+                   "r  .  r  r  .  r"})
         .mobs({mob(1), mob(2).from(10), mob(3).from(25)});
 
     // A black slab with a grey smile.

@@ -159,9 +159,7 @@ void addStandard1To25(LevelList& list) {
                    ".  .  .  .  .",
                    ".  .  .  .  .",
                    ".  #  .  #  ."})
-        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60),
-               mob(4).during(35, 65).gap(2), mob(5).during(55, 60).gap(0.5), mob(9).from(62).gap(3),
-               mob(2).during(60, 72)});
+        .mobs({mob(1).during(0, 45).gap(3), mob(2).during(10, 45), mob(3).during(22, 60), mob(4).during(35, 65).gap(2), mob(5).during(58, 60).gap(0.5), mob(9).from(62).gap(3), mob(2).during(60, 72)});
 
     // A pair waits in each of the two open lines.
     list.normal("st17").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(8, {2, 3}, 3).opens(2, {1, 4}, 2)
@@ -173,11 +171,11 @@ void addStandard1To25(LevelList& list) {
         .mobs({mob(1).during(0, 35).gap(3.2), mob(2).during(10, 50).gap(2.8), mob(5).during(28, 70).gap(2.3),
                mob(8).during(45, 70).gap(3), mob(1).during(50, 70)});
 
-    // A smile of strong blocks.
+    // Two posts of strong blocks.
     list.normal("st18").count(100).rows(11).lines("c4 o2 o2 o2 o2 c4").opens(10, {0, 5}, 4)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
         .field(3, {".    S    .    .    S    .   ",
-                   ".    .    S    S    .    .   ",
+                   ".    S    .    .    S    .   ",
                    ".    50/5 .    .    50/5 .   ",
                    "70/2 .    .    .    .    70/2"})
         .mobs({mob(1).during(0, 85), mob(3).during(12, 80), mob(6).from(30).gap(4), mob(10).during(55, 80).gap(4),
@@ -217,12 +215,12 @@ void addStandard1To25(LevelList& list) {
         .mobs({mob(1).during(0, 55).gap(3.5), mob(2).during(8, 45), mob(3).during(22, 55).gap(1.5),
                mob(4).during(38, 60), mob(7).from(55).gap(5)});
 
-    // Two birds, one red and one black.
+    // Two birds of red and black.
     list.normal("st22").count(80).rows(11).lines("c3 c3 c3 o2 o2 o2")
         .opens(5, {2}, 3).opens(15, {1}, 3).opens(25, {0}, 3)
         .offers({kAll, kRed, kYellow, kBlack})
         .field(2, {".  .  .  r  .  r",
-                   "#  .  #  .  r  .",
+                   "#  .  r  .  #  .",
                    ".  #  .  .  .  ."})
         .mobs({mob(1).during(0, 50).gap(5), mob(2).during(8, 50).gap(2), mob(4).during(25, 60),
                mob(14).during(48, 58).gap(2), mob(8).from(58).gap(3), mob(8).from(68)});

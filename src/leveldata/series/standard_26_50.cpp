@@ -25,7 +25,7 @@ void addStandard26To50(LevelList& list) {
                    ".    .    #    S    S    .   ",
                    "18/6 .    .    .    .    18/6",
                    ".    24/6 .    .    24/6 .   "})
-        .mobs({mob(1).during(0, 50), mob(4).during(12, 59), mob(6).during(30, 50).gap(1.8), mob(11).from(60)});
+        .mobs({mob(1).during(0, 50), mob(4).during(20, 61), mob(6).during(36, 50).gap(1.8), mob(11).from(62)});
 
     // A necklace between flickering walls.
     list.normal("st28").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
@@ -161,13 +161,13 @@ void addStandard26To50(LevelList& list) {
         .mobs({mob(1).during(0, 50).gap(3), mob(2).during(8, 45), mob(3).during(20, 60), mob(4).during(35, 55),
                mob(6).from(48).gap(2), mob(14).during(68, 76).gap(0.9)});
 
-    // A grey arch on purple posts.
+    // A grey arch on purple posts, with grey feet.
     list.normal("st42").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(2, {2, 3}, 3).opens(6, {1, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kPurple, kGrey})
         .field(4, {".  .  e  e  .  .",
-                   ".  e  .  .  e  .",
                    ".  p  .  .  p  .",
-                   ".  p  .  .  p  ."})
+                   ".  p  .  .  p  .",
+                   ".  e  .  .  e  ."})
         .mobs({mob(1).during(0, 60).gap(3), mob(3).from(10), mob(9).during(38, 55).gap(4), mob(12).from(56).gap(5)});
 
     // A gate on a mound of tiles.

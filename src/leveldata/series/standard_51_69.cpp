@@ -24,11 +24,11 @@ void addStandard51To69(LevelList& list) {
                mob(2).during(55, 60).gap(0.5), mob(10).during(60, 66).gap(3), mob(10).during(70, 75).gap(3),
                mob(2).during(66, 75).gap(2)});
 
-    // A red roof that one block completes.
+    // A red ridge over two yellow blocks.
     list.normal("st53").count(60).rows(12).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(2, {"y  .  r  .  y",
-                   ".  r  .  r  ."})
+        .field(2, {"r  .  r  .  r",
+                   ".  y  .  y  ."})
         .mobs({mob(1).during(0, 54), mob(2).during(36, 48).gap(2.5), mob(3).from(30).gap(2),
                mob(4).during(55, 59).gap(0.5)});
 
@@ -37,7 +37,7 @@ void addStandard51To69(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(4, {".  S  .  S  .",
                    ".  p  .  p  ."})
-        .mobs({mob(1), mob(4).during(45, 55), mob(2).from(58), mob(11).from(68)});
+        .mobs({mob(1), mob(4).during(48, 55), mob(2).from(62), mob(11).from(68)});
 
     // The bench again, with slower tiles.
     list.normal("st55").count(80).rows(11).lines("c2 c3 o3 o3 c3 c2")
@@ -47,7 +47,7 @@ void addStandard51To69(LevelList& list) {
                    ".    b    .    .    b    .   ",
                    "5/10 .    .    .    .    5/10",
                    ".    5/10 .    .    5/10 .   "})
-        .mobs({mob(1), mob(2).from(12).gap(2), mob(9).during(45, 62).gap(2.5), mob(11).from(65).gap(2.5)});
+        .mobs({mob(1), mob(2).from(30).gap(2.5), mob(9).during(50, 60).gap(2), mob(11).from(70).gap(2.5)});
 
     // Four pairs and a wild block. Mob 6 only joins the parade.
     list.normal("st56").count(70).rows(11).lines("c2 o2 o4 o2 o2")
@@ -66,8 +66,7 @@ void addStandard51To69(LevelList& list) {
                    "#    e    S    S    e    #   ",
                    "20/8 .    .    .    .    29/7",
                    ".    .    21/7 28/8 .    .   "})
-        .mobs({mob(1).during(0, 65), mob(2).during(10, 75).gap(2), mob(3).during(30, 82).gap(3),
-               mob(7).from(62).gap(3.3)});
+        .mobs({mob(1).during(0, 65), mob(2).during(16, 75).gap(3.3), mob(3).during(30, 82).gap(3), mob(7).from(70).gap(2)});
 
     // A tower at the centre of two crosses.
     list.normal("st58").count(70).rows(12).lines("c4 c2 o4 c4 c4").opens(2, {1, 3}, 1).opens(20, {0, 4}, 3)
@@ -97,8 +96,7 @@ void addStandard51To69(LevelList& list) {
                    ".    y    .    .    .    y    .",
                    ".    .    .    .    .    .    .",
                    ".    5/8  .    5/10 .    5/12 ."})
-        .mobs({mob(1).during(0, 110), mob(2).during(30, 110).gap(3), mob(4).during(60, 110),
-               mob(14).during(68, 70).gap(1), mob(8).from(95).gap(3.5), mob(10).from(100).gap(5)});
+        .mobs({mob(1).during(0, 110), mob(2).during(30, 110).gap(5), mob(4).during(70, 110), mob(14).during(68, 70).gap(1), mob(8).from(105).gap(3.5), mob(10).from(112).gap(3)});
 
     // A bowl with a tower on each rim.
     list.normal("st61").count(60).rows(13).lines("c2 o2 c3 c3 o2 c2").opens(2, {2, 3}, 3).opens(15, {0, 5}, 3)
@@ -158,9 +156,7 @@ void addStandard51To69(LevelList& list) {
         .field(3, {"E  .  .  .  E",
                    ".  .  .  .  .",
                    ".  e  .  e  ."})
-        .mobs({mob(1).during(0, 40).gap(3.5), mob(2).during(10, 45), mob(3).during(25, 60),
-               mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1), mob(10).from(58).gap(2.5),
-               mob(13).from(68).gap(6)});
+        .mobs({mob(1).during(0, 40).gap(3.5), mob(2).during(10, 45), mob(3).during(30, 60), mob(10).during(42, 50).gap(5), mob(1).during(50, 58).gap(1), mob(10).from(60).gap(6), mob(13).from(72).gap(2.5)});
 
     // A dam across the closed lines.
     list.normal("st67").count(70).rows(12).lines("o3 c2 c3 c3 c2 o3").opens(2, {2, 3}, 3).opens(5, {1, 4}, 2)

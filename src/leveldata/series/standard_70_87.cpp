@@ -74,15 +74,14 @@ void addStandard70To87(LevelList& list) {
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kBlack})
         .field(2, {".  S  .  S  .",
                    "S  .  .  .  S"})
-        .mobs({mob(1).during(0, 15), mob(1).during(15, 28).gap(2.5), mob(1).during(28, 40).gap(2),
-               mob(1).during(40, 50).gap(1.5), mob(1).from(51).gap(0.5)});
+        .mobs({mob(1).during(0, 16), mob(1).during(16, 38).gap(2.5), mob(1).during(38, 47).gap(2), mob(1).during(47, 52).gap(1.5), mob(1).from(52).gap(0.5)});
 
     // A quarry.
     list.normal("st77").count(75).rows(12).lines("c2 o2 o2 o2 o2 c2").opens(20, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple, kGrey})
         .field(3, {"#  E  .  .  E  #",
                    "#  E  e  e  E  #"})
-        .mobs({mob(1).during(0, 70), mob(2).during(10, 60), mob(3).during(54, 68).gap(1.5), mob(4).from(64).gap(1.5)});
+        .mobs({mob(1).during(0, 70), mob(2).during(50, 60), mob(3).during(58, 68).gap(1.5), mob(4).from(68).gap(1.5)});
 
     // A goblet standing on a tower.
     list.normal("st78").count(70).rows(11).lines("c3 o2 o2 o2 c3").opens(25, {0, 4}, 3)
@@ -91,7 +90,7 @@ void addStandard70To87(LevelList& list) {
                    ".  R  .  R  .",
                    ".  r  .  r  .",
                    ".  .  Tr .  ."})
-        .mobs({mob(1), mob(2).during(10, 50), mob(8).during(35, 55).gap(3), mob(4).from(50)});
+        .mobs({mob(1), mob(2).during(14, 50), mob(8).during(39, 55).gap(3), mob(4).from(50)});
 
     // A snowflake.
     list.normal("st79").count(80).rows(10).lines("c2 o3 o4 o3 c2").opens(10, {0, 4}, 2)
@@ -114,12 +113,12 @@ void addStandard70To87(LevelList& list) {
         .mobs({mob(1).during(0, 70), mob(2).during(15, 70), mob(3).during(25, 70), mob(4).during(35, 70),
                mob(5).during(45, 70), mob(7).during(70, 90), mob(3).from(90).gap(2)});
 
-    // The archway again, on strong feet.
+    // The archway again, with strong knees.
     list.normal("st81").count(100).rows(11).lines("c2 o3 o2 o3 c2").opens(15, {0, 4}, 2)
         .offers({kAll, kBlue, kRed, kGreen, kPurple})
         .field(3, {".  .  g  .  .",
-                   ".  g  .  g  .",
-                   ".  P  .  P  ."})
+                   ".  P  .  P  .",
+                   ".  g  .  g  ."})
         .mobs({mob(1).during(0, 85), mob(2).during(60, 75), mob(3).during(30, 95), mob(4).from(85)});
 
     // Two corners over two rows of tiles that take turns.
@@ -176,8 +175,8 @@ void addStandard70To87(LevelList& list) {
     // A last wide smile.
     list.normal("st87").count(110).rows(12).lines("c3 c2 o4 o4 c3 c2").opens(4, {1, 4}, 2).opens(25, {0, 5}, 3)
         .offers({kAll, kBlue, kRed, kGreen, kYellow, kPurple})
-        .field(3, {"T  .  .  .  .  T",
-                   ".  S  .  .  S  .",
+        .field(3, {"T  S  .  .  S  T",
+                   ".  .  .  .  .  .",
                    ".  .  S  S  .  ."})
         .mobs({mob(1).during(0, 40), mob(2).during(10, 55), mob(4).during(30, 75), mob(8).during(50, 75),
                mob(10).during(70, 80), mob(1).during(80, 110), mob(2).during(85, 110), mob(2).during(100, 110)});
