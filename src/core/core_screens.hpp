@@ -19,6 +19,11 @@ public:
     virtual void DisablePlayButton() = 0;
     /// `question` is a text id, or a sentence to show as it is.
     virtual void ShowYesNo(std::string_view question) = 0;
+    /// A notice in the question window, with its ok button, once that window is free: a text id, or a sentence to show
+    /// as it is. A running level is paused until it is read.
+    virtual void showNotice(std::string_view notice) = 0;
+    /// Takes that notice away, shown or still waiting, with the pause that it brought.
+    virtual void withdrawNotice(std::string_view notice) = 0;
     /// Shows or hides the cover's `loginBtn`.
     virtual void showLoginButton(bool shown) = 0;
     /// `BonusWindow::Init` on the boss-reward window: fills it without opening it.

@@ -21,6 +21,11 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"zh", "Chinese"},
 };
 
+double secondsFrom1900(std::chrono::system_clock::time_point time) {
+    constexpr double kSecondsFrom1900To1970 = 2'208'988'800;
+    return kSecondsFrom1900To1970 + std::chrono::duration<double>(time.time_since_epoch()).count();
+}
+
 }  // namespace
 
 std::string languageName(std::string_view tag) {
@@ -31,13 +36,15 @@ std::string languageName(std::string_view tag) {
 }
 
 double localClock() {
-    constexpr double kSecondsFrom1900To1970 = 2'208'988'800;
     const auto now = std::chrono::system_clock::now();
     const std::time_t wholeSeconds = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&wholeSeconds, &local);
-    return kSecondsFrom1900To1970 + std::chrono::duration<double>(now.time_since_epoch()).count() +
-           static_cast<double>(local.tm_gmtoff);
+    return secondsFrom1900(now) + static_cast<double>(local.tm_gmtoff);
+}
+
+double universalClock() {
+    return secondsFrom1900(std::chrono::system_clock::now());
 }
 
 Vec2 screenFor(Vec2 window) {

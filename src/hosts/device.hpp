@@ -13,6 +13,8 @@ std::string languageName(std::string_view tag);
 
 /// Seconds from 1900-01-01 00:00 to now, both on the local clock.
 double localClock();
+/// Seconds from 1900-01-01 00:00 to now in UTC.
+double universalClock();
 
 /// The game's screen for a window of that size: portrait, from 9:21 to 3:4.
 Vec2 screenFor(Vec2 window);

@@ -81,6 +81,11 @@ void Level::stepSpawns() {
 }
 
 void Level::stepTurn() {
+    if (tutorial().holdsTurns()) {
+        // The time goes by uncounted: the dial stands, and the next turn keeps its interval after the hold.
+        clock.turnTime += LevelClock::fixedTurnTime;
+        return;
+    }
     ++clock.turn;
     tiles().turn(clock.turn);
     animateMoveAllUpDelay(*this);

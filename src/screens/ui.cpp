@@ -13,6 +13,7 @@
 #include "screens/hud/ingame_ui.hpp"
 #include "screens/results.hpp"
 #include "screens/windows/restore_life_screen.hpp"
+#include "screens/windows/yes_no_window.hpp"
 
 namespace qx {
 
@@ -35,6 +36,14 @@ void Ui::onCreate() {
     ChangeStat(kMainMenu);
     life->find<Label>()->setText("");
     life_num->setActive(false);
+}
+
+void Ui::onFocus(bool hasFocus) {
+    if (hasFocus || !engine().system().desktopWindow() || stat != kLevel) return;
+    // Frozen by its own window already, a tutorial panel or the shop, or ended: nothing would move on.
+    const Level* level = currentLevel();
+    if (!level || level->gameEnded || level->gamePaused || engine().time().scale == 0) return;
+    pause(true);
 }
 
 void Ui::ChangeStat(std::string_view _stat, bool _closeCurrent) {
@@ -62,6 +71,10 @@ void Ui::ChangeStatButDontCloseCurrent(std::string_view _stat) {
 
 void Ui::ChangeStatBlank() {
     tween::killAll(engine());
+    // A notice that the player has not read yet comes back on the next screen.
+    if (yesnoWindow->activeSelf() && !shownNotice_.empty() &&
+        yesnoWindow->get<YesNoWindow>()->yesFunction == shownNotice_)
+        notices_.push_front(shownNotice_);
     for (const Handle<Object>& window : {mainMenuWindow,
                                          mainMenu_mc,
                                          levelSelectWindow1,
@@ -95,6 +108,8 @@ void Ui::ChangeStatBlank() {
 bool Ui::enter(std::string_view state) {
     if (state == kLevel) return startLevel();
     if (isResult(state)) return openResult(*this, state);
+    if (state == kSpin || state == kShop || state == kNoMoney || state == kRestoreLife || state == kRestoreLifeToPlay)
+        showAllGold();
 
     if (state == kMainMenu) {
         openMainMenu();
@@ -111,6 +126,7 @@ bool Ui::enter(std::string_view state) {
     } else if (state == kNoMoney) {
         openOffer(*nomoneyWindow);
     } else if (state == kRestoreLife || state == kRestoreLifeToPlay) {
+        lifeForAPlay_ = state == kRestoreLifeToPlay;
         Object& window = game().adsManager->adsEnabled ? *restoreLifeWindow : *restoreLifeWindow_noads;
         window.get<RestoreLifeScreen>()->Init(state == kRestoreLifeToPlay);
         openOffer(window);
@@ -214,7 +230,7 @@ void Ui::leaveBaseScreen() {
     }
 }
 
-void Ui::pause(bool how) {
+void Ui::pause(bool how, bool withWindow) {
     Level* level = stat == kLevel ? currentLevel() : nullptr;
     // A level that is won or lost waits for its result, or stands under it: it is paused no more.
     const bool ended = level && level->gameEnded;
@@ -227,7 +243,7 @@ void Ui::pause(bool how) {
         if (level && !ended) level->dotouchBlocksInQueue();
         engine().time().scale = 1;
     }
-    pauseWindow->setActive(how);
+    pauseWindow->setActive(how && withWindow);
     pauseBt->setActive(!how && stat != kMainMenu && !ended);
     game().soundManager->Pause(how);
     game().PlaySound(sound_id::kClick);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ public:
     Color coverBgColor;
 
     void onCreate() override;
+    void onFrame(float deltaTime) override;
+    /// A level left running in a window behind another pauses, as its pause button would.
+    void onFocus(bool hasFocus) override;
 
     // Screen states (ui.cpp).
 
@@ -56,8 +60,9 @@ public:
     void ChangeStatBlank();
     /// Closes the overlay on top, or else steps back: level, map, main menu, out of the game.
     void ChangeStatBack();
-    /// Freezes or resumes a running level, with the pause window. A level that has ended cannot be paused.
-    void pause(bool how);
+    /// Freezes or resumes a running level, with the pause window unless something else stands over the level. A level
+    /// that has ended cannot be paused.
+    void pause(bool how, bool withWindow = true);
 
     // Lives and gold (ui_counters.cpp).
 
@@ -125,6 +130,8 @@ public:
     void OpenURL(std::string_view what);
     void ShowRate();
     void ShowYesNo(std::string_view question) override;
+    void showNotice(std::string_view notice) override;
+    void withdrawNotice(std::string_view notice) override;
     /// Shows the text of that id beside a screen position.
     void ShowPopup(Vec2 pos, std::string_view text);
     void HidePopup() override;
@@ -152,8 +159,20 @@ private:
 
     void DoTime();
     void addGold(int amount);
+    /// Goes where the map's button of the level in view leads: its slot machine, or the level itself.
+    void openLevelInView();
+    /// The coins still falling on the map then bring nothing more to the gold label.
+    void showAllGold();
 
     IngameUi& hud() const;
+    void showWaitingNotice();
+
+    /// Notices for the question window, which shows one at a time.
+    std::deque<std::string> notices_;
+    std::string shownNotice_;       ///< The notice shown last.
+    bool pausedForNotice_ = false;  ///< It paused the level.
+
+    bool lifeForAPlay_ = false;  ///< The life offer open now was opened by a level that had no life to start with.
 };
 
 }  // namespace qx

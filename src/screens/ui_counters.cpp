@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/root_access.hpp"
+#include "meta/map/level_select_level_button.hpp"
 #include "platform/engine.hpp"
 #include "platform/ui/label.hpp"
 #include "screens/ui.hpp"
@@ -55,16 +56,32 @@ void Ui::RestoreLifes(int num, bool playAfter) {
     SaveSystem::SaveGame();
     ProcessTime();
     if (!playAfter) return;
-    // From the map's life plate, before any level was picked, this is the level that the map opened at.
-    game().pickLevel(game().levelInView());
-    ChangeStat(screen_id::kLevel);
+    // A level that was started without a life, or the slot machine that is open, has been through its door already.
+    if (lifeForAPlay_ || stat == screen_id::kLevelSelectSpin) return ChangeStat(screen_id::kLevel);
+    openLevelInView();
+}
+
+void Ui::openLevelInView() {
+    const int index = game().levelInView();
+    if (closeOverlay()) tmpStat = stat;
+    game().pickLevel(index);
+    // Its slot machine first, so that a free spin is offered before the level's start would clear it.
+    if (!opensThroughSlotMachine(index, progress().levelsArraySave.at(static_cast<std::size_t>(index))))
+        return ChangeStat(screen_id::kLevel);
+    if (stat != screen_id::kLevelSelect) ChangeStat(screen_id::kLevelSelect);
+    offerSpin();
 }
 
 void Ui::UpdateGold(bool doSave) {
-    // Spending while coins fly may leave less than they bring; they then count up from nothing.
+    // Coins still falling on the map leave their gold out, until a window that spends or shows gold opens.
     money->find<Label>()->setText(std::to_string(progress().gold - std::min(goldOnItsWay, progress().gold)));
     refreshShopButtons();
     if (doSave) SaveSystem::SaveGame();
+}
+
+void Ui::showAllGold() {
+    goldOnItsWay = 0;
+    UpdateGold(false);
 }
 
 void Ui::goldArrived(int amount) {

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/label.hpp"
+#include "play/level.hpp"
 #include "screens/ui.hpp"
 #include "screens/widgets/show_popup.hpp"
 #include "screens/windows/cover.hpp"
@@ -58,6 +59,35 @@ void Ui::ShowRate() {
 
 void Ui::ShowYesNo(std::string_view question) {
     ask(*yesnoWindow, question);
+}
+
+void Ui::showNotice(std::string_view notice) {
+    // Shown from the next frame, once the screen that the caller may be opening stands.
+    notices_.emplace_back(notice);
+}
+
+void Ui::withdrawNotice(std::string_view notice) {
+    std::erase(notices_, notice);
+    YesNoWindow& window = *yesnoWindow->get<YesNoWindow>();
+    if (!yesnoWindow->activeSelf() || window.yesFunction != notice) return;
+    window.yesFunction.clear();
+    yesnoWindow->setActive(false);
+    if (pausedForNotice_) pause(false);
+}
+
+void Ui::onFrame(float /*deltaTime*/) {
+    if (!notices_.empty() && !yesnoWindow->activeSelf()) showWaitingNotice();
+}
+
+void Ui::showWaitingNotice() {
+    // A level stands still while the player reads; the notice's button ends the pause, as it does any other.
+    const Level* level = stat == screen_id::kLevel && tmpStat == stat ? currentLevel() : nullptr;
+    pausedForNotice_ = level && !level->gameEnded && !pauseWindow->activeSelf();
+    if (pausedForNotice_) pause(true, /*withWindow=*/false);
+    shownNotice_ = notices_.front();
+    notices_.pop_front();
+    engine().log("Notice: " + shownNotice_);
+    ShowYesNo(shownNotice_);
 }
 
 void Ui::ShowPopup(Vec2 pos, std::string_view text) {

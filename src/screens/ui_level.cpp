@@ -105,6 +105,8 @@ void Ui::DoContinueLevel() {
     losebg->setActive(false);
     ingameUiWindow->setActive(true);
     loseWindow->setActive(false);
+    // The loss's window is gone: the level is the screen again, as its pause and notices need to know.
+    tmpStat = stat;
     if (Level* level = currentLevel()) level->ContinuePlay();
 }
 

@@ -166,6 +166,7 @@ void Ui::ShowDayRewardX2(bool show) {
 }
 
 void Ui::showDailyWindow(bool show, bool doubled) {
+    if (show) showAllGold();
     dayRewardWindow->setActive(show);
     game().PlaySound(sound_id::kClick);
     if (show) dayRewardWindow->get<DailyReward>()->Init(doubled);

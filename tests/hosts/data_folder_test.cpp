@@ -132,10 +132,12 @@ class DataFolder : public testing::Test {
 protected:
     ~DataFolder() override { fs::remove_all(root); }
 
-    /// The desktop window, with no screen or sound card needed, keeping its data in `home`/quillex.
-    static Program desktop(const fs::path& home) {
-        return Program({DESKTOP_PROGRAM}, {"XDG_DATA_HOME=" + home.string(), "SDL_VIDEODRIVER=offscreen",
-                                           "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    /// The desktop window, with no screen or sound card needed, keeping its data in `dataHome`/quillex.
+    static Program desktop(const fs::path& dataHome, const std::string& home = "") {
+        std::vector<std::string> settings{"XDG_DATA_HOME=" + dataHome.string(), "SDL_VIDEODRIVER=offscreen",
+                                          "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+        if (!home.empty()) settings.push_back("HOME=" + home);
+        return Program({DESKTOP_PROGRAM}, settings);
     }
     static Program drive(const fs::path& folder) { return Program({DRIVE_PROGRAM, "--data", folder}, {}); }
 
@@ -169,6 +171,53 @@ TEST_F(DataFolder, TheWindowPlaysOnWhenItsFolderCannotBeMade) {
     EXPECT_TRUE(game.isRunning());
     game.signal(SIGTERM);
     EXPECT_EQ(game.awaitExit(), 0) << game.err;
+}
+
+TEST_F(DataFolder, ADamagedSaveIsKeptBesideTheNewOneAndThePlayerIsToldOnce) {
+    constexpr std::string_view kKept = "Your old save could not be read.";
+    fs::create_directories(save.parent_path());
+    std::ofstream(save, std::ios::binary) << "not a save";
+    Program first = drive(save.parent_path());
+    first.send("wait 3\nstate\ntap OnCloseClick\nlevel 0\nwait 1\n");
+    first.closeInput();
+    EXPECT_EQ(first.awaitExit(), 0) << first.err;
+    EXPECT_NE(first.out.find(kKept), std::string::npos) << first.out.substr(0, 2000);
+    EXPECT_EQ(bytesOf(save.parent_path() / "quillexgamesave-unreadable.save"), "not a save");
+    EXPECT_GT(bytesOf(save).size(), 1000u);
+
+    Program second = drive(save.parent_path());
+    second.send("wait 3\nstate\n");
+    second.closeInput();
+    EXPECT_EQ(second.awaitExit(), 0) << second.err;
+    EXPECT_EQ(second.out.find(kKept), std::string::npos);
+    EXPECT_EQ(bytesOf(save.parent_path() / "quillexgamesave-unreadable.save"), "not a save");
+}
+
+TEST_F(DataFolder, AFolderThatCannotBeMadeIsNamedOnTheScreenWhenTheFirstSaveFails) {
+    fs::create_directories(root);
+    std::ofstream(root / "a file");
+    const fs::path folder = root / "a file" / "quillex";
+    Program game = drive(folder);
+    game.send("wait 3\nstate\nlevel 0\nwait 1\nstate\n");
+    game.closeInput();
+    EXPECT_EQ(game.awaitExit(), 0) << game.err;
+    // Said once the first save has failed, which the level's life brings, and not before.
+    const std::string notice = "Your progress cannot be saved in\\n" + folder.string();
+    const std::size_t lastState = game.out.rfind(R"({"ok":true,"stat")");
+    EXPECT_NE(game.out.find(notice, lastState), std::string::npos) << game.out.substr(lastState, 2000);
+    EXPECT_EQ(game.out.find(notice), game.out.find(notice, lastState));
+}
+
+// The convention has no place for one: it would depend on where the game was started from.
+TEST_F(DataFolder, TheWindowIgnoresARelativeDataHome) {
+    const fs::path relative = "quillex-relative-" + std::to_string(::getpid());
+    Program game = desktop(relative, root.string());
+    EXPECT_TRUE(game.awaitLine(kPastTheLoad)) << game.out << game.err;
+    EXPECT_TRUE(fs::exists(root / ".local" / "share" / "quillex" / "lock"));
+    EXPECT_FALSE(fs::exists(relative));
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.awaitExit(), 0) << game.err;
+    fs::remove_all(relative);
 }
 
 TEST_F(DataFolder, ASecondWindowOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {

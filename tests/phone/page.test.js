@@ -1,6 +1,7 @@
 // The phone build in Chromium's phone emulation. Its pictures are left in build/phone-pictures.
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 import {Phone, until} from './phone.js';
 import {locate} from './twin.js';
 
@@ -97,6 +98,65 @@ test('held sideways it is letterboxed, and touches still land', async t => {
   assert.deepEqual([middleRow[2], middleRow[8], middleRow[13]], [false, true, false]);
 });
 
+/** Whether each row of a picture shows the game from side to side, as opposed to a letterbox's black. */
+const rowsFilled = picture => picture.map(row => row.every(color => Math.max(...color) > 20));
+
+/** A phone held sideways, as it was when the page was opened: the screen suits the phone upright. */
+async function openSideways(t) {
+  const {width, height} = Phone.SIZE;
+  const phone = await Phone.make(t, {viewport: {width: height, height: width}});
+  phone.screen = [Math.round(height * Phone.RATIO * 9 / 16), height * Phone.RATIO];
+  const across = width * phone.screen[0] / phone.screen[1];
+  phone.view = {x: (height - across) / 2, y: 0, width: across, height: width};
+  await phone.launch();
+  return phone;
+}
+
+async function turnUpright(phone) {
+  await phone.page.setViewportSize(Phone.SIZE);
+  const {width} = Phone.SIZE;
+  const down = width * phone.screen[1] / phone.screen[0];
+  phone.view = {x: 0, y: (Phone.SIZE.height - down) / 2, width, height: down};
+}
+
+/** Waits for the game to fill the upright window, where touches then land as they would had it been opened so. */
+async function fills(phone, picture) {
+  await until('the game to fill the window', async () => rowsFilled(await phone.picture(picture)).every(Boolean), 20_000);
+  phone.view = {x: 0, y: 0, ...Phone.SIZE};
+}
+
+test('opened sideways and turned upright, it fills the screen as if opened so', async t => {
+  const phone = await openSideways(t);
+  await phone.wait(1.5);
+  await phone.picture('opened-sideways');
+  await turnUpright(phone);
+  await fills(phone, 'turned-upright');
+  await openMap(phone);
+  await phone.picture('turned-upright-map');
+});
+
+test('a level under way when the phone is turned upright plays on, and the screen fills once it is left', async t => {
+  const phone = await openSideways(t);
+  const [play] = locate(phone.screen, ['wait 2', 'where ClickStart']);
+  const [level, pause, toMap, yes] = locate(phone.screen, [
+    ...TO_MAP, 'where TaskOnClick:0', 'tap TaskOnClick:0', 'wait 5', 'where pause:true', 'tap pause:true', 'wait 1',
+    'where OnBackClick', 'tap OnBackClick', 'wait 1', 'where OnYesClick']);
+  await openMap(phone, play);
+  await phone.tapUntil(level, 'fieldBlockSize=');
+  await turnUpright(phone);
+  await phone.wait(3);
+  const banded = rowsFilled(await phone.picture('turned-in-level'));
+  assert.deepEqual([banded[0], banded[8], banded[15]], [false, true, false]);
+  assert.deepEqual(phone.heard('ChangeStat(mainMenu)'), ['ChangeStat(mainMenu)']);
+
+  await phone.tapUntil(pause, 'SoundManager Pause - True');
+  await phone.tap(toMap);
+  await phone.wait(1);
+  await phone.tapUntil(yes, 'ChangeStat(levelSelect)');
+  await fills(phone, 'left-level-upright');
+  await openMap(phone);
+});
+
 test('it takes the language of the device, and opens links in a new tab', async t => {
   const phone = await Phone.make(t, {locale: 'fi-FI'});
   await phone.context.route(url => !url.href.startsWith(phone.address), route => route.fulfill({body: ''}));
@@ -180,23 +240,101 @@ test('without storage it still plays, and logs it', async t => {
   await phone.launch();
   await startFirstLevel(phone);
   await phone.hears('Error writing the save file');
-  await phone.hears('tutorialPhase==1');
+  await readSaveNotice(phone);
 });
 
-test('a second tab on the same storage says so and does not start, while the first plays on', async t => {
-  const first = await Phone.make(t);
-  await first.launch();
-  const second = await first.anotherTab();
-  await second.page.goto(second.address);
-  await second.page.getByText('already open in another tab').waitFor();
-  await second.picture('second-tab');
-  assert.deepEqual(second.log, []);
-  assert.ok(!second.requests.some(url => url.endsWith('quillex.wasm')));
-  second.isWell();
+/** The notice that progress cannot be saved holds the first level until its button is tapped. */
+async function readSaveNotice(phone) {
+  await phone.hears('Notice: save_failed_browser');
+  await phone.wait(1);
+  assert.equal(phone.heard('tutorialPhase==1').length, 0);
+  // Where the native game cannot save either, its notice stands in the same place.
+  const [ok] = locate(Phone.SCREEN, [...TO_LEVEL, 'where OnCloseClick'], ['--data', '/dev/null/quillex']);
+  await phone.tapUntil(ok, 'tutorialPhase==1');
+  assert.equal(phone.heard('Notice: ').length, 1);
+}
 
+test('storage that is full refuses the save, and the player is told once', async t => {
+  const phone = await Phone.make(t);
+  await phone.launch();
+  // Fills the page's storage to its last kilobyte, as years of other games on the same address might.
+  const filled = await phone.page.evaluate(() => {
+    let size = 0;
+    for (let chunk = 1 << 20, i = 0; chunk >= 1024; chunk /= 2) {
+      try {
+        for (;; ++i, size += chunk) localStorage.setItem(`filler/${i}`, 'x'.repeat(chunk));
+      } catch (error) {
+        if (error.name !== 'QuotaExceededError') throw error;
+      }
+    }
+    return size;
+  });
+  assert.ok(filled > 1 << 20, `filled ${filled}`);
+  await startFirstLevel(phone);
+  await phone.hears('Error writing the save file');
+  await phone.picture('storage-full');
+  await readSaveNotice(phone);
+});
+
+const ANOTHER_TAB = 'already open in another tab';
+
+for (const plain of [false, true]) {
+  const place = plain ? ' at a plain address, where the browser offers no locks' : '';
+  test(`a second tab on the same storage says so and does not start, while the first plays on${place}`, async t => {
+    const first = await Phone.make(t, {}, {plain});
+    await first.launch();
+    assert.equal(await first.page.evaluate(() => isSecureContext && 'locks' in navigator), !plain);
+    const second = await first.anotherTab();
+    await second.page.goto(second.address);
+    await second.page.getByText(ANOTHER_TAB).waitFor();
+    await second.picture('second-tab');
+    assert.deepEqual(second.log, []);
+    assert.ok(!second.requests.some(url => url.endsWith('quillex.wasm')));
+    second.isWell();
+
+    await openMap(first);
+    await first.page.close();
+    await second.launch();
+  });
+}
+
+test('at a plain address, of two tabs opened at once one plays', async t => {
+  const tabs = [await Phone.make(t, {}, {plain: true})];
+  tabs.push(await tabs[0].anotherTab());
+  await Promise.all(tabs.map(tab => tab.page.goto(tab.address)));
+  const outcome = async tab => {
+    if (await tab.page.getByText(ANOTHER_TAB).isVisible()) return 'refused';
+    return tab.heard('ChangeStat(mainMenu)').length ? 'plays' : null;
+  };
+  let outcomes;
+  await until('both tabs to settle', async () => (outcomes = await Promise.all(tabs.map(outcome))).every(Boolean));
+  assert.deepEqual(outcomes.sort(), ['plays', 'refused']);
+});
+
+test('at a plain address, a tab frozen in the background gives way to a new one, and on waking stops', async t => {
+  const first = await Phone.make(t, {}, {plain: true});
+  await first.launch();
   await openMap(first);
-  await first.page.close();
+  // Held still, as a phone freezes a tab in the background, for longer than a claim keeps without being renewed.
+  await first.device.send('Debugger.enable');
+  await first.device.send('Debugger.pause');
+  await sleep(8000);
+  const second = await first.anotherTab();
   await second.launch();
+  const save = () => second.page.evaluate(() => localStorage.getItem('quillex/quillexgamesave.save'));
+  const saved = await save();
+
+  await first.device.send('Debugger.resume');
+  await first.page.getByText(ANOTHER_TAB).waitFor();
+  await first.picture('woken-tab');
+  const logged = first.log.length;
+  await first.tap(where(TO_MAP, 'TaskOnClick:0')[0]);
+  await first.wait(2);
+  assert.deepEqual(first.log.slice(logged), []);
+  assert.equal(await save(), saved);
+  first.isWell();
+  await openMap(second);
+  await second.tapUntil(where(TO_MAP, 'TaskOnClick:0')[0], 'fieldBlockSize=');
 });
 
 test('a bar shows the download, and a sentence says what went wrong', async t => {

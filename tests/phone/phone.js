@@ -2,6 +2,7 @@
 import assert from 'node:assert/strict';
 import {mkdir, readFile} from 'node:fs/promises';
 import {createServer} from 'node:http';
+import {networkInterfaces} from 'node:os';
 import {extname} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 import {chromium} from 'playwright-core';
@@ -17,6 +18,15 @@ export async function until(what, attempt, patience = PATIENCE) {
   for (const end = Date.now() + patience; Date.now() < end; await sleep(50))
     if (await attempt()) return;
   assert.fail(`Gave up waiting for ${what}`);
+}
+
+/**
+ * An address of this machine that the browser does not count as secure, as a phone on the network sees it: its own
+ * network address, or failing one a made-up name that the browser is told leads back here.
+ */
+function plainAddress() {
+  const own = Object.values(networkInterfaces()).flat().find(({family, internal}) => family === 'IPv4' && !internal);
+  return own ? {host: own.address, listen: own.address} : {host: 'quillex.test', listen: '127.0.0.1'};
 }
 
 async function serve(request, response) {
@@ -37,15 +47,20 @@ export class Phone {
   /** Where the game is shown, in CSS pixels. */
   view = {x: 0, y: 0, ...Phone.SIZE};
 
-  /** A phone with a blank page, put away when the test ends. */
-  static async make(test, settings = {}) {
+  /**
+   * A phone with a blank page, put away when the test ends. A plain one opens the page at an address of the network
+   * rather than of this machine, where the browser offers less: no locks, for one.
+   */
+  static async make(test, settings = {}, {plain = false} = {}) {
     const phone = new Phone();
+    const {host, listen} = plain ? plainAddress() : {host: '127.0.0.1', listen: '127.0.0.1'};
     const server = createServer(serve);
-    await new Promise(listening => server.listen(0, '127.0.0.1', listening));
-    phone.address = `http://127.0.0.1:${server.address().port}/`;
+    await new Promise(listening => server.listen(0, listen, listening));
+    phone.address = `http://${host}:${server.address().port}/`;
     const browser = await chromium.launch({
       executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-      args: ['--use-angle=gl-egl', '--ignore-gpu-blocklist', '--enable-gpu', '--enable-unsafe-swiftshader'],
+      args: ['--use-angle=gl-egl', '--ignore-gpu-blocklist', '--enable-gpu', '--enable-unsafe-swiftshader',
+             `--host-resolver-rules=MAP quillex.test ${listen}`],
     });
     test.after(async () => {
       await browser.close();

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "core/progress/level_table.hpp"
 #include "platform/ui/label.hpp"
 #include "screens/screens_fixture.hpp"
@@ -98,26 +100,43 @@ TEST(Lives, WithoutAdvertsNoWindowOffersOne) {
     EXPECT_THAT(app.buttons(), testing::ElementsAre("ChangeStatLevelSelectAndShowAds"));
 }
 
-TEST(Lives, PlusOneAndPlayStartsTheLevelPickedOrElseWhereTheMapOpened) {
-    for (const bool picked : {false, true}) {
-        SCOPED_TRACE(picked ? "picked on the map" : "nothing picked in this run");
+TEST(Lives, PlusOneAndPlayGoesWhereTheLevelsButtonLeadsUnlessAPlayAskedForTheLife) {
+    struct Case {
+        const char* name;
+        int won;  ///< Entries won from the first on.
+        std::vector<const char*> presses;
+        const char* stat;
+        int levelNo;
+        int lifeAfter;
+    };
+    const Case cases[]{
+        {"nothing picked, the newest level has a slot machine", 5, {kLifePlate}, "levelSelect_spin", 5, 1},
+        {"picked and put back", 5, {"TaskOnClick:4", "ChangeStatBack", kLifePlate}, "levelSelect_spin", 4, 1},
+        {"nothing picked, the newest level has none", 1, {kLifePlate}, "level", 1, 0},
+        {"asked for by the slot machine's play", 5, {"TaskOnClick:5", "ClickSpinContinue"}, "level", 5, 0},
+        {"asked for by a level without a slot machine", 5, {"TaskOnClick:2"}, "level", 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         GameOnCover app;
-        for (const int won : {0, 1, 2, 4, 3}) recordWin(progress().levelsArraySave, won, 3);
-        progress().life = 3;
+        for (int entry = 0; entry < c.won; ++entry) recordWin(progress().levelsArraySave, entry, 3);
+        progress().life = 0;
+        progress().savedRewardTime = app.options.now;
         SaveSystem::SaveGame();
         app.relaunch();
         app.awaitCover();
         app.openMap();
-        if (picked) {
-            app.press("TaskOnClick:4");
-            app.press("ChangeStatBack");
-        }
-        app.press(kLifePlate);
+        for (const char* button : c.presses) app.press(button);
         app.press("DoRestoreAds");
         app.watchAdvert();
-        ASSERT_EQ(app.ui().stat, "level");
-        EXPECT_EQ(game().currentLevelNo, picked ? 4 : 5);
-        EXPECT_EQ(progress().life, 3);
+        EXPECT_EQ(app.ui().stat, c.stat);
+        EXPECT_EQ(game().currentLevelNo, c.levelNo);
+        EXPECT_EQ(progress().life, c.lifeAfter);
+        EXPECT_FALSE(app.ui().restoreLifeWindow->activeSelf());
+        if (c.stat == std::string("levelSelect_spin")) {
+            EXPECT_EQ(progress().levelsArraySave[c.levelNo].freeSpins, 1) << "the free spin is still there";
+            EXPECT_TRUE(app.canTap("DoSpin"));
+        }
     }
 }
 

@@ -65,6 +65,10 @@ private:
     void EnablePlayButton() override { screenCalls.emplace_back("EnablePlayButton"); }
     void DisablePlayButton() override { screenCalls.emplace_back("DisablePlayButton"); }
     void ShowYesNo(std::string_view question) override { screenCalls.emplace_back(question); }
+    void showNotice(std::string_view sentence) override { screenCalls.push_back("notice: " + std::string(sentence)); }
+    void withdrawNotice(std::string_view sentence) override {
+        screenCalls.push_back("withdrawn: " + std::string(sentence));
+    }
     void showLoginButton(bool shown) override { screenCalls.emplace_back(shown ? "show login" : "hide login"); }
     void initBonusWindow(std::span<const InAppItems> items) override { bonusWindow.assign(items.begin(), items.end()); }
 };

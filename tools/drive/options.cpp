@@ -9,7 +9,8 @@ namespace qx {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: drive [--seed N] [--data DIR] [--size WxH] [--notch PIXELS] [--language NAME] [--now SECONDS] [--offline]";
+    "usage: drive [--seed N] [--data DIR] [--size WxH] [--notch PIXELS] [--language NAME] [--now SECONDS]"
+    " [--zone SECONDS] [--offline]";
 
 Vec2 parseSize(std::string text) {
     std::replace(text.begin(), text.end(), 'x', ' ');
@@ -48,6 +49,8 @@ HeadlessOptions parseOptions(std::span<char*> words) {
             options.language = value;
         } else if (option == "--now") {
             options.now = Arguments(value).number();
+        } else if (option == "--zone") {
+            options.zone = Arguments(value).number();
         } else {
             throw DriveError(std::string(kUsage));
         }

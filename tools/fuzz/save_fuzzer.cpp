@@ -76,7 +76,7 @@ SaveSystemData fromLines(std::string_view text) {
     SaveSystemData data;
     data.levelsArraySave = {next()};
     data.itemsSave = {next()};
-    data.savedTime = data.savedRewardTime = next();
+    data.savedTime = data.savedRewardTime = data.savedTimeUtc = next();
     data.life = data.lifeTimer = data.gold = data.exp = data.expPicture = data.addReward = data.savedReward = next();
     return data;
 }

@@ -25,7 +25,9 @@ struct HeadlessOptions {
     Insets notch;  ///< In pixels.
     std::string language = "English";
     double now = 3'976'257'600;  ///< The wall clock at the start: noon on 1 January 2026.
+    double zone = 0;             ///< Seconds that the wall clock is ahead of UTC.
     bool offline = false;
+    bool desktop = false;              ///< Plays in a window among others, which may lose focus while it stays in view.
     std::shared_ptr<Storage> storage;  ///< Null for a fresh one in memory.
 };
 
@@ -69,7 +71,7 @@ public:
     /// How many lines of the log begin so.
     int timesLogged(std::string_view start) const;
 
-    /// `now`, `language` and `offline` may be changed at any time.
+    /// `now`, `zone`, `language` and `offline` may be changed at any time. A change of zone moves `now` with it.
     HeadlessOptions options;
     std::vector<std::string> logLines;
     std::vector<std::string> sounds;  ///< The ids that reached the mixer.
@@ -79,8 +81,10 @@ public:
     bool hasQuit = false;
 
     double localTime() override { return options.now; }
+    double universalTime() override { return options.now - options.zone; }
     std::string language() override { return options.language; }
     bool online() override { return !options.offline; }
+    bool desktopWindow() override { return options.desktop; }
     void openUrl(std::string_view url) override { openedUrls.emplace_back(url); }
     void log(LogLevel /*level*/, std::string_view line) override { logLines.emplace_back(line); }
     void quit() override { hasQuit = true; }

@@ -42,7 +42,7 @@ std::string absurdSave(Random& random, int number) {
     progress.itemsSave = {{"wand", 3}, {std::string(booster_id::kKillAll), number, number}};
     progress.life = progress.lifeTimer = progress.gold = progress.exp = progress.expPicture = number;
     progress.addReward = progress.savedReward = number;
-    progress.savedTime = progress.savedRewardTime = number * 1e200;
+    progress.savedTime = progress.savedRewardTime = progress.savedTimeUtc = number * 1e200;
     return SaveSystemData(progress).toBytes();
 }
 

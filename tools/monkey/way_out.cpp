@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "core/root_access.hpp"
 #include "drive/driver.hpp"
 #include "drive/level_hand.hpp"
 #include "monkey/watchdog.hpp"
 #include "play/blocks/block.hpp"
+#include "play/blocks/landing.hpp"
 #include "play/level_parts.hpp"
 #include "screens/ui.hpp"
 
@@ -64,7 +67,7 @@ void playOn(Driver& driver, Random& random) {
     bool dropped = false;
     insist(driver, "to play " + level->plan().levelSetupId, [&] {
         if (!level || level->gameEnded || (dropped && level->clock.tik > tik)) return true;
-        if (!tapBackToPlay(driver)) dropped |= dropAnyBlock(driver, random);
+        if (!tapBackToPlay(driver)) dropped |= dropWhereItLands(driver, random);
         return false;
     });
 }
@@ -75,7 +78,7 @@ void playOut(Driver& driver, Random& random) {
     if (!level) return;
     const auto play = [&] {
         if (!level || level->gameEnded) return true;
-        if (!(level->gamePaused && tapBackToPlay(driver))) dropAnyBlock(driver, random);
+        if (!(level->gamePaused && tapBackToPlay(driver))) dropWhereItLands(driver, random);
         return false;
     };
     insist(driver, "to the end of " + level->plan().levelSetupId, play, kLongestLevel);
@@ -113,6 +116,21 @@ bool dropAnyBlock(Driver& driver, Random& random) {
     const int slot = random.integer(BlockQueue::kBoosterSlot, BlockQueue::kLastSlot);
     const Block* block = level->queue().blockIn(slot);
     return block && block->touchable && dropBlock(driver, slot, random.integer(0, level->field().fieldNoLenX() - 1));
+}
+
+bool dropWhereItLands(Driver& driver, Random& random) {
+    const Level* level = currentLevel();
+    if (!level) return false;
+    // A blind drop on a teaching level, where one slot and one line of twenty pairs count, can outlast any patience.
+    std::vector<std::pair<int, int>> moves;
+    const Field& field = level->field();
+    for (int slot = BlockQueue::kBoosterSlot; slot <= BlockQueue::kLastSlot; ++slot)
+        if (const Block* block = level->queue().blockIn(slot); block && block->touchable)
+            for (int column = 0; column < field.fieldNoLenX(); ++column)
+                if (field.line(column).opened && acceptsBlock(field, column)) moves.emplace_back(slot, column);
+    if (moves.empty()) return dropAnyBlock(driver, random);
+    const auto [slot, column] = random.pick(moves);
+    return dropBlock(driver, slot, column);
 }
 
 bool tapBackToPlay(Driver& driver) {

@@ -13,6 +13,8 @@ std::optional<RefillReport> refillLives(Progress& progress, double now) {
 
     const double period = progress.maxLifeTimer;
     const double timePassed = now - since + period - progress.lifeTimer;
+    // A clock set back gives no time, and takes none of what the timer counted before.
+    if (now < since) return RefillReport{timePassed, since};
     if (timePassed >= period * (progress.maxLife - progress.life)) {
         progress.life = progress.maxLife;
         progress.lifeTimer = progress.maxLifeTimer;

@@ -13,7 +13,8 @@ struct RefillReport {
 };
 
 /// Grants the lives earned between `savedTime` and `now` as if the life timer had kept running, and moves `savedTime`
-/// on. A clock that was set back earns nothing. Reports nothing when lives were already full.
+/// on. A clock that was set back earns nothing and leaves the lives and the timer as they were. Reports nothing when
+/// lives were already full.
 std::optional<RefillReport> refillLives(Progress& progress, double now);
 
 }  // namespace qx

@@ -10,7 +10,8 @@
 namespace qx {
 
 /// The player's progress as plain data; a new one is a new game. The rest of the game reads and writes the fields
-/// directly and saves after every change that must last. Times are seconds since 1900 on the local clock.
+/// directly and saves after every change that must last. Times are seconds since 1900 on the local clock, but for
+/// `savedTimeUtc`.
 struct Progress {
     Progress();
 
@@ -43,7 +44,10 @@ struct Progress {
     int savedLife = 0;  ///< 1 while a level runs on the life just spent, which still counts as held. Not saved.
     int maxLife = 5;
     double savedTime = 0;  ///< When `lifeTimer` was last current; 0 if unknown.
-    int lifeTimer = 900;   ///< Seconds until the next life.
+    /// When it was last saved, on a clock that neither the zone nor summer time moves, and never earlier than the save
+    /// that it follows: which of two equal games is the later one. 0 for a new game.
+    double savedTimeUtc = 0;
+    int lifeTimer = 900;  ///< Seconds until the next life.
     int maxLifeTimer = 900;
 
     int gold = 0;

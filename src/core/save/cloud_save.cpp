@@ -1,5 +1,6 @@
 #include "core/save/cloud_save.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
@@ -127,18 +128,35 @@ void CloudSave::SaveGame(std::string savedData) {
     try {
         // A commit before the read could put the running game in the place of the one that the read would choose.
         if (!service_.isSignedIn() || reading_ != Read::None) return;
-        service_.open(kName, [this, alive = Handle(owner_), savedData = std::move(savedData)](
+        const SaveSystem::Standing standing = SaveSystem::Standing::of(owner_);
+        service_.open(kName, [this, alive = Handle(owner_), standing, savedData = std::move(savedData)](
                                  SavedGameStatus status, const SavedGame& game) mutable {
-            if (alive && status == SavedGameStatus::Success) commit(game, std::move(savedData));
+            if (alive && status == SavedGameStatus::Success) commitAbove(game, standing, std::move(savedData));
         });
     } catch (const std::exception&) {
         owner_.engine().log("Error saving to cloud");
     }
 }
 
-void CloudSave::commit(SavedGame game, std::string savedData) {
-    // The service keeps the version with the longest played time, so the save time stands in for it: the latest wins.
-    game.playedTime = PlayedTime(static_cast<std::int64_t>(owner_.savedTime));
+void CloudSave::commitAbove(const SavedGame& game, SaveSystem::Standing standing, std::string savedData) {
+    if (game.description.empty()) return commit(game, standing, std::move(savedData));
+    service_.read(game, [this, alive = Handle(owner_), game, standing, savedData = std::move(savedData)](
+                            SavedGameStatus status, std::string_view bytes) mutable {
+        // A read that fails is as good as a failed open: the next save tries again.
+        if (!alive || status != SavedGameStatus::Success) return;
+        // What cannot be read is worth less than any game.
+        const std::optional<SaveSystem::Standing> copy = SaveSystem::Standing::of(bytes);
+        if (copy && standing < *copy) return owner_.engine().log("The cloud copy is further along: not replaced");
+        commit(game, standing, std::move(savedData));
+    });
+}
+
+void CloudSave::commit(SavedGame game, SaveSystem::Standing standing, std::string savedData) {
+    // The service keeps the version with the longest played time. The save's time stands in for it, on a clock that
+    // the zone does not move; and as this save has been judged to stand above the copy, it must outlast it whatever
+    // the clocks of the devices say.
+    game.playedTime =
+        std::max(PlayedTime(static_cast<std::int64_t>(standing.savedTimeUtc)), game.playedTime + PlayedTime(1));
     game.description = "Saved game " + doubleText(owner_.savedTime);
     service_.commit(game, std::move(savedData), callback(&CloudSave::OnSavedGameWritten));
 }

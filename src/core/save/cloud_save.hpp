@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/save_system.hpp"
 #include "platform/services/games_service.hpp"
 
 namespace qx {
@@ -21,7 +22,8 @@ public:
     void start();
     /// A sign-in that succeeds reads the copy too, and the play button waits for it as it does at the start.
     void TryLogin();
-    /// Commits the bytes of a save, if the player is signed in and no read of the copy is under way.
+    /// Commits the bytes of a save, if the player is signed in, no read of the copy is under way and the copy does
+    /// not stand above the running game: another device may have played further meanwhile.
     void SaveGame(std::string savedData);
 
 private:
@@ -36,7 +38,8 @@ private:
     void LoadGameData(const SavedGame& game);
     void OnSavedGameDataRead(SavedGameStatus status, std::string_view data);
     void apply(std::string_view data, Read read);
-    void commit(SavedGame game, std::string savedData);
+    void commitAbove(const SavedGame& game, SaveSystem::Standing standing, std::string savedData);
+    void commit(SavedGame game, SaveSystem::Standing standing, std::string savedData);
     /// A commit that fails is made good by the next save.
     void OnSavedGameWritten(SavedGameStatus /*status*/, const SavedGame& /*game*/) {}
 

@@ -67,6 +67,7 @@ void makePlayable(Progress& progress, const LevelsSetup& catalogue) {
     limit(progress.life, kMostLives);
     limit(progress.lifeTimer, progress.maxLifeTimer);
     limit(progress.savedTime, kLatestTime);
+    limit(progress.savedTimeUtc, kLatestTime);
     limit(progress.gold, kMostGold);
     limit(progress.addReward, kMostGold);
     limit(progress.exp, kMostExperience);

@@ -35,7 +35,7 @@ constexpr std::array<ArrayMember, 2> kArrays{{
     {"levelsArraySave", &SaveSystemData::levelsArraySave},
     {"itemsSave", &SaveSystemData::itemsSave},
 }};
-constexpr std::array<TextMember, 12> kTexts{{
+constexpr std::array<TextMember, 13> kTexts{{
     {"savedTime", &SaveSystemData::savedTime, true},
     {"savedReward", &SaveSystemData::savedReward},
     {"savedRewardTime", &SaveSystemData::savedRewardTime},
@@ -48,6 +48,7 @@ constexpr std::array<TextMember, 12> kTexts{{
     {"exp", &SaveSystemData::exp},
     {"expPicture", &SaveSystemData::expPicture},
     {"addReward", &SaveSystemData::addReward},
+    {"savedTimeUtc", &SaveSystemData::savedTimeUtc},
 }};
 
 // The keys of the two kinds of entry, each listed once for the writer and the reader.
@@ -120,7 +121,8 @@ SaveSystemData::SaveSystemData(const Progress& progress)
       boosterBought(EncryptDecrypt(progress.boosterBought)),
       exp(EncryptDecrypt(std::to_string(progress.exp))),
       expPicture(EncryptDecrypt(std::to_string(progress.expPicture))),
-      addReward(EncryptDecrypt(std::to_string(progress.addReward))) {}
+      addReward(EncryptDecrypt(std::to_string(progress.addReward))),
+      savedTimeUtc(EncryptDecrypt(doubleText(progress.savedTimeUtc))) {}
 
 std::optional<SaveSystemData> SaveSystemData::fromBytes(std::string_view bytes) {
     const std::optional<nrbf::Object> root = nrbf::read(bytes);
@@ -166,6 +168,9 @@ bool SaveSystemData::RestoreSave(Progress& progress, const LevelsSetup& catalogu
     progress.itemsSave = std::move(*items);
 
     restore(savedTime, progress.savedTime);
+    // An earlier version kept the local time alone, which is out by no more than the zone.
+    progress.savedTimeUtc = progress.savedTime;
+    restore(savedTimeUtc, progress.savedTimeUtc);
     restore(life, progress.life);
     restore(lifeTimer, progress.lifeTimer);
     restore(gold, progress.gold);

@@ -41,6 +41,8 @@ struct SaveSystemData {
     std::optional<std::string> exp;
     std::optional<std::string> expPicture;
     std::optional<std::string> addReward;
+    /// Only in saves of this version and later; without it, `savedTime` stands in.
+    std::optional<std::string> savedTimeUtc;
 };
 
 }  // namespace qx

@@ -35,7 +35,9 @@ std::filesystem::path folderFrom(char* path, const char* what) {
 /// Where players keep what games save: under $XDG_DATA_HOME, else ~/.local/share. One that cannot be made or
 /// written stops no game.
 std::filesystem::path dataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "quillex";
+    // A relative one, which would depend on where the game was started from, counts as none.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && std::filesystem::path(data).is_absolute())
+        return std::filesystem::path(data) / "quillex";
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* user = ::getpwuid(::getuid());
@@ -80,6 +82,8 @@ public:
     }
 
     double localTime() override { return localClock(); }
+    double universalTime() override { return universalClock(); }
+    bool desktopWindow() override { return true; }
     std::string language() override {
         const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
         return languageName(locales && locales->language ? locales->language : "");

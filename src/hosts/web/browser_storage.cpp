@@ -26,6 +26,17 @@ EM_JS(bool, writeItem, (const char* key, const char* bytes, int size), {
         return false;
     }
 });
+EM_JS(bool, renameItem, (const char* from, const char* to), {
+    try {
+        const value = localStorage.getItem(UTF8ToString(from));
+        if (value === null || localStorage.getItem(UTF8ToString(to)) !== null) return false;
+        localStorage.setItem(UTF8ToString(to), value);
+        localStorage.removeItem(UTF8ToString(from));
+        return true;
+    } catch (error) {
+        return false;
+    }
+});
 // clang-format on
 
 namespace qx {
@@ -47,6 +58,10 @@ std::optional<std::string> BrowserStorage::read(std::string_view name) const {
 
 bool BrowserStorage::write(std::string_view name, std::string_view bytes) {
     return writeItem(keyOf(name).c_str(), bytes.data(), static_cast<int>(bytes.size()));
+}
+
+bool BrowserStorage::rename(std::string_view from, std::string_view to) {
+    return renameItem(keyOf(from).c_str(), keyOf(to).c_str());
 }
 
 }  // namespace qx

@@ -114,9 +114,13 @@ void LevelSelectLevelButton::listen(bool toClicks) {
     if (toClicks) onClick = [this] { TaskOnClick(); };
 }
 
+bool opensThroughSlotMachine(int index, const LevelStat& entry) {
+    return index >= kFirstLevelWithSlotMachine && entry.type == level_type::kNormal;
+}
+
 void LevelSelectLevelButton::TaskOnClick() {
     game().pickLevel(idNo);
-    if (idNo >= kFirstLevelWithSlotMachine && stat.type == level_type::kNormal)
+    if (opensThroughSlotMachine(idNo, stat))
         screens_.offerSpin();
     else
         screens_.playLevel();

@@ -11,6 +11,10 @@ namespace qx {
 class Image;
 class MetaScreens;
 
+/// Whether a tap on that entry's button opens the slot machine before the level: from the fourth entry on, for a
+/// normal level.
+bool opensThroughSlotMachine(int index, const LevelStat& entry);
+
 /// The map's button for one entry of the level table. Its object also carries a Button and, unless it is a boss's, an
 /// image.
 class LevelSelectLevelButton : public Component {

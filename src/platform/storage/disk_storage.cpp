@@ -94,6 +94,15 @@ bool DiskStorage::write(std::string_view name, std::string_view bytes) {
     return true;
 }
 
+bool DiskStorage::rename(std::string_view from, std::string_view to) {
+    const fs::path source = folder_ / from;
+    const fs::path target = folder_ / to;
+    // Only one copy of the game plays on a folder, so nothing takes the name between the look and the rename.
+    if (exists(to) || !works(Step::Rename) || ::rename(source.c_str(), target.c_str()) != 0) return false;
+    File(target.parent_path(), O_RDONLY | O_DIRECTORY).flush();
+    return true;
+}
+
 bool DiskStorage::writeDraft(const fs::path& draft, std::string_view bytes) const {
     if (!works(Step::Create)) return false;
     // A draft left by a crash is ours to replace; whatever else stands there is not to be written through.

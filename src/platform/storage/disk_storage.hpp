@@ -33,6 +33,9 @@ public:
     std::optional<std::string> read(std::string_view name) const override;
     bool exists(std::string_view name) const override;
     bool write(std::string_view name, std::string_view bytes) override;
+    /// In the same folder only.
+    bool rename(std::string_view from, std::string_view to) override;
+    std::string place() const override { return folder_.string(); }
 
     /// Claims the folder for as long as this storage lives, with an advisory lock on kLockFile. The system lets go
     /// of it when the process ends, however it ends, so a crash leaves no stale claim.

@@ -22,7 +22,15 @@ public:
         return true;
     }
 
-    /// While full, every write fails.
+    bool rename(std::string_view from, std::string_view to) override {
+        const auto file = files_.find(from);
+        if (full_ || file == files_.end() || files_.contains(to)) return false;
+        files_[std::string(to)] = std::move(file->second);
+        files_.erase(file);
+        return true;
+    }
+
+    /// While full, every write and rename fails.
     void setFull(bool full) { full_ = full; }
 
 private:

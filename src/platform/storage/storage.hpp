@@ -21,6 +21,12 @@ public:
     /// Creates or replaces the file in one step: whatever goes wrong, a later read finds the old bytes or the new
     /// ones, never a mixture. False when the new bytes were not stored.
     [[nodiscard]] virtual bool write(std::string_view name, std::string_view bytes) = 0;
+
+    /// Gives whatever stands at `from`, readable or not, the name `to`, which must be free. False when nothing moved.
+    [[nodiscard]] virtual bool rename(std::string_view from, std::string_view to) = 0;
+
+    /// Where the files are, as a player would look for them: a folder, or nothing when there is no such place.
+    virtual std::string place() const { return {}; }
 };
 
 }  // namespace qx

@@ -97,9 +97,11 @@ void BlockQueue::dotouchBlocksInQueue() {
 
 void BlockQueue::setTouchable(bool touchable) {
     newBlocksTouchable_ = touchable;
+    // Whatever unlocks the queue, a panel or the shop that holds the level keeps it locked until it lets go.
+    const bool open = touchable && !level_.gamePaused;
     for (const Handle<Block>& block : newBlocksQueue_)
-        if (block) block->touchable = touchable && level_.tutorial().allowsSlot(block->pos);
-    if (const auto& hotSpot = level_.scenery().shopHotSpot) hotSpot->touchable = touchable && !level_.gameEnded;
+        if (block) block->touchable = open && level_.tutorial().allowsSlot(block->pos);
+    if (const auto& hotSpot = level_.scenery().shopHotSpot) hotSpot->touchable = open && !level_.gameEnded;
 }
 
 IngameShopBtn& BlockQueue::box() const {

@@ -61,7 +61,7 @@ void animateMoveAllUpDelay(Level& level) {
     if (dialStep == 0) {
         if (level.isBowling())
             level.lines().checkLines();
-        else
+        else if (!level.tutorial().holdsMoveUp())
             moveAllUp(level);
     }
     level.scenery().boosterBox->SetArrow(dialStep);

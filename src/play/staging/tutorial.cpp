@@ -14,6 +14,7 @@
 #include "play/level_plan.hpp"
 #include "play/level_scenery.hpp"
 #include "play/level_screens.hpp"
+#include "play/mobs/mob_spawner.hpp"
 #include "play/star_progress.hpp"
 
 namespace qx {
@@ -23,9 +24,13 @@ namespace {
 constexpr int kFirstDrop = 1;  // "tutorial1": drop three blocks, watch a mob run into them, then play on.
 constexpr int kSecondDrop = 2;
 constexpr int kWatchTheMob = 4;
+/// Its drop opens the outer lines, and the player is on their own.
+constexpr int kLastLessonDrop = 8;
 constexpr int kUseSlot3 = 20;  // "tutorial2": one slot at a time, each for another line.
 constexpr int kUseSlot2 = 21;
 constexpr int kUseSlot4 = 22;
+constexpr int kPushLesson = 50;  // "g1": a drop under the odd one out of a row pushes it out.
+constexpr int kPushLessonOpen = 51;
 constexpr int kFirstBall = 60;  // "bowling01": five launches with the plainest ball.
 constexpr int kLastPlainBall = 65;
 constexpr int kFirstWild = 130;  // "g2": the queue starts out wild.
@@ -45,7 +50,7 @@ struct Script {
     int openingPanel = 0;
 };
 constexpr Script kScripts[]{
-    {setup_id::kTutorial1, kFirstDrop},    {setup_id::kTutorial2, kUseSlot3}, {setup_id::kG1, 50, 2},
+    {setup_id::kTutorial1, kFirstDrop},    {setup_id::kTutorial2, kUseSlot3}, {setup_id::kG1, kPushLesson, 2},
     {setup_id::kBowling01, kFirstBall, 9}, {setup_id::kG11, 100, 5},          {setup_id::kG2, kFirstWild, 13},
 };
 
@@ -73,10 +78,12 @@ constexpr DropStep kDropSteps[]{
     {.phase = kFirstDrop, .hidesPanel = true, .locksQueue = true, .panel = 1, .panelDelay = 0.5f},
     {.phase = kSecondDrop},
     {.phase = 3, .clearsQueue = true, .hidesPanel = true, .panel = kPraisePanel},
-    {.phase = 5, .lines = {{{1, 4}, {3, 4}}}, .locksQueue = true, .panel = 4},
+    // The squash leaves the strong block at the stop row and a plain one under it. The new lines stop beside the
+    // plain one, so that a drop into each makes the row of three that the panel pictures.
+    {.phase = 5, .lines = {{{1, 5}, {3, 5}}}, .locksQueue = true, .panel = 4},
     {.phase = 6},
     {.phase = 7},
-    {.phase = 8, .lines = {{{0, 4}, {4, 4}}}},
+    {.phase = kLastLessonDrop, .lines = {{{0, 4}, {4, 4}}}},
     {.phase = kUseSlot3,
      .lines = {{{2, 6, false}, {1, 3}}},
      .hidesPanel = true,
@@ -92,6 +99,7 @@ constexpr DropStep kDropSteps[]{
      .locksQueue = true,
      .panel = 8},
     {.phase = kUseSlot4, .lines = {{{0, 4}, {1, 3}, {2, 6}, {4, 3}}}, .hidesPanel = true, .refillsSlots = {2, 3}},
+    {.phase = kPushLessonOpen},
     {.phase = kFirstWild},
     {.phase = kLastWild},
 };
@@ -133,6 +141,7 @@ bool Tutorial::stopsRefills() const {
 }
 
 bool Tutorial::allowsSlot(int position) const {
+    if (queueLocked_ && tutorialPhase != kNone) return false;
     switch (tutorialPhase) {
         case kUseSlot3: return position == 3;
         case kUseSlot2: return position == 2;
@@ -143,7 +152,9 @@ bool Tutorial::allowsSlot(int position) const {
 
 std::optional<int> Tutorial::forcedColor(int position) const {
     if (tutorialPhase == kUseSlot3) return position - BlockQueue::kFirstColorSlot;
-    if (between(tutorialPhase, kFirstDrop, kWatchTheMob) || between(tutorialPhase, kFirstBall, kLastPlainBall))
+    // The push lesson's panel shows a block of the first colour in the queue.
+    if (between(tutorialPhase, kFirstDrop, kWatchTheMob) || between(tutorialPhase, kPushLesson, kPushLessonOpen) ||
+        between(tutorialPhase, kFirstBall, kLastPlainBall))
         return 0;
     return std::nullopt;
 }
@@ -154,7 +165,18 @@ bool Tutorial::forcesWild() const {
 
 bool Tutorial::holdsSpawns() const {
     // The praise holds play while it is up, so a mob let in once it has been shown comes after it has been closed.
-    return between(tutorialPhase, kFirstDrop, kWatchTheMob) && !(tutorialPhase == kWatchTheMob && praiseShown_);
+    const bool letsTheMobIn = tutorialPhase == kWatchTheMob && praiseShown_ && level_.spawner().globalTurn == 0;
+    return between(tutorialPhase, kFirstDrop, kLastLessonDrop - 1) && !letsTheMobIn;
+}
+
+bool Tutorial::holdsTurns() const {
+    return between(tutorialPhase, kFirstDrop, kLastLessonDrop);
+}
+
+bool Tutorial::holdsMoveUp() const {
+    // A turn lasts longer than a block takes to slide up and push, and the merge that follows.
+    return between(tutorialPhase, kPushLesson, kPushLessonOpen) ||
+           (tutorialPhase == kPushLessonOpen + 1 && level_.clock.turn <= pushTurn_ + 1);
 }
 
 bool Tutorial::hurriesMobs() const {
@@ -165,6 +187,7 @@ void Tutorial::onDrop() {
     const DropStep* step = dropStepIn(tutorialPhase);
     if (!step) return;
     ++tutorialPhase;
+    if (step->phase == kPushLessonOpen) pushTurn_ = level_.clock.turn;
 
     BlockQueue& queue = level_.queue();
     IngameShopBtn& box = *level_.scenery().boosterBox;
@@ -178,8 +201,10 @@ void Tutorial::onDrop() {
     if (step->hidesPanel) level_.screens().HideTutorialIngame();
     if (step->pointsAtSlot) level_.screens().SetTutorialIngame(kPointerPanel, slotOnScreen(step->pointsAtSlot));
     if (step->emptiesSlot) box.ChangeBgAni(step->emptiesSlot - 1, cube_state::kIdle);
-    if (step->locksQueue) queue.untouchBlocksInQueue();
-    if (step->panel) showPanel(step->panel, step->panelDelay);
+    if (step->locksQueue)
+        lockQueueFor(step->panel, step->panelDelay);
+    else if (step->panel)
+        showPanel(step->panel, step->panelDelay);
     for (const int position : step->refillsSlots)
         if (position) queue.addNextBlockInQueue(position, kRefillDelay, true);
 }
@@ -190,8 +215,7 @@ void Tutorial::onArrival(int position) {
         level_.screens().ShowTutorialIngame(kPointerPanel, slotOnScreen(position));
     if (position == kFirstPointedSlot && tutorialPhase == kUseSlot3) {
         level_.screens().SetTutorialIngame(kPointerPanel, slotOnScreen(position));
-        level_.queue().untouchBlocksInQueue();
-        showPanel(kFirstSlotPanel, 1);
+        lockQueueFor(kFirstSlotPanel, 1);
     }
     for (const Script& script : kScripts) {
         if (script.firstPhase != tutorialPhase || !script.openingPanel) continue;
@@ -218,8 +242,16 @@ void Tutorial::hintAtBooster(InAppItems& booster, float delay) {
         if (hint.id == booster.id) showPanel(hint.panel, delay);
 }
 
+void Tutorial::lockQueueFor(int panel, float delay) {
+    queueLocked_ = true;
+    level_.queue().untouchBlocksInQueue();
+    showPanel(panel, delay);
+}
+
 void Tutorial::showPanel(int panel, float delay) {
     tween::delayedCall(level_, delay, [this, panel] {
+        // The panel holds the queue from here on, and closing it opens what the phase allows.
+        queueLocked_ = false;
         level_.screens().ShowTutorialIngame(panel);
         if (panel == kPraisePanel) praiseShown_ = true;
     });

@@ -69,10 +69,13 @@ void buildCover(Object& root, Ui& ui) {
     Object& row = group(foot, "row", {0, 134});
     cover.customerServiceTxt =
         label(foot, "Fernway Studio", {.size = 32, .color = kPaperInk}, {0, 38}, {500, 44}).object();
-    roundButton(row, {"ShowAbout:true", [&ui] { ui.ShowAbout(true); }}, Hue::Blue, "glyph-info", {-240, 0});
-    roundButton(row, {"ShowRate", [&ui] { ui.ShowRate(); }}, Hue::Blue, "icon-star", {-80, 0});
-    cover.lanEn = addLanguageButton(row, ui, "English", "flag-english", 80);
-    cover.lanCn = addLanguageButton(row, ui, "ChineseSimplified", "flag-chinese", 240);
+    roundButton(row, {"ShowAbout:true", [&ui] { ui.ShowAbout(true); }}, Hue::Blue, "glyph-info", {-400, 0});
+    roundButton(row, {"ShowRate", [&ui] { ui.ShowRate(); }}, Hue::Blue, "icon-star", {-240, 0});
+    // Every language that the texts are written in.
+    cover.lanEn = addLanguageButton(row, ui, "English", "flag-english", -80);
+    addLanguageButton(row, ui, "German", "flag-german", 80);
+    addLanguageButton(row, ui, "Russian", "flag-russian", 240);
+    cover.lanCn = addLanguageButton(row, ui, "ChineseSimplified", "flag-chinese", 400);
 
     roundButton(pinned(safe, "left", {0, 1}), goBack(), Hue::Red, "glyph-close", {72, -72}, 96);
     cover.loginBtn =

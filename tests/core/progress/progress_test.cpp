@@ -109,6 +109,7 @@ TEST(LivesRefill, ComesOutAsIfTheTimerHadKeptRunning) {
         {"a century", 0, 1, 1, 5, 900},
         {"already full", 5, 123, kNow - 5000, 5, 123},
         {"the clock set back", 2, 500, kNow + 5000, 2, 500},
+        {"the clock set back by less than was counted", 3, 499, kNow + 100, 3, 499},
         {"no time known", 2, 500, 0, 2, 500},
     };
     for (const auto& row : cases) {

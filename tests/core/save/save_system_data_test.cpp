@@ -23,6 +23,7 @@ Progress midGame() {
     progress.life = 2;
     progress.lifeTimer = 345;
     progress.savedTime = 3912345678.25;
+    progress.savedTimeUtc = 3912349278.5;
     progress.gold = 1234;
     progress.exp = 870;
     progress.expPicture = 3;
@@ -66,7 +67,7 @@ TEST_F(SaveRecord, KeepsTheFormatThatExistingSavesHave) {
     EXPECT_EQ(root.className, "SaveSystemData");
     EXPECT_EQ(names,
               "levelsArraySave itemsSave savedTime savedReward savedRewardTime life lifeTimer gold soundOptions "
-              "canShowAds boosterBought exp expPicture addReward ");
+              "canShowAds boosterBought exp expPicture addReward savedTimeUtc ");
     EXPECT_EQ(*root.text("gold"), "$'&!");
     EXPECT_EQ(scrambled(*root.text("savedTime")), "3912345678.25");
     EXPECT_EQ(scrambled(data.itemsSave[3]), R"({"id":"superTower","num":4,"tutorialShowedTimes":10})");
@@ -79,7 +80,7 @@ TEST_F(SaveRecord, KeepsTheFormatThatExistingSavesHave) {
 TEST_F(SaveRecord, AnEarlierVersionsSaveLeavesWhatItLacks) {
     data.levelsArraySave = {scrambled(R"({"id":"other","levelSetupId":"g9","stars":2})")};
     data.itemsSave.resize(3);
-    data.exp = data.savedReward = data.addReward = std::nullopt;
+    data.exp = data.savedReward = data.addReward = data.savedTimeUtc = std::nullopt;
     data.savedTime = scrambled("3912345678,25");
     data.gold = scrambled("plenty");
     data.canShowAds = scrambled("false");
@@ -91,6 +92,8 @@ TEST_F(SaveRecord, AnEarlierVersionsSaveLeavesWhatItLacks) {
     EXPECT_TRUE(loaded.levelsArraySave[8] == Progress().levelsArraySave[8]);
     EXPECT_EQ(std::tie(loaded.exp, loaded.gold, loaded.savedTime, loaded.canShowAds, loaded.showNewLevel),
               std::tuple(55, 0, 3912345678.25, "true", false));
+    // Its save time was the local one; it is out by the zone at most.
+    EXPECT_EQ(loaded.savedTimeUtc, 3912345678.25);
 
     EXPECT_EQ(loaded.itemsSave.size(), 3u);
     EXPECT_EQ(loaded.owned("killAll"), 0);
@@ -133,13 +136,14 @@ TEST_F(SaveRecord, AbsurdCountersComeBackIntoRange) {
     for (const char* number : {"-2147483648", "2147483647"}) {
         data.life = data.lifeTimer = data.gold = data.exp = data.expPicture = data.addReward = scrambled(number);
         data.savedReward = scrambled(number);
-        data.savedTime = data.savedRewardTime = scrambled(number + std::string("e290"));
+        data.savedTime = data.savedRewardTime = data.savedTimeUtc = scrambled(number + std::string("e290"));
         ASSERT_TRUE(load(data.toBytes()));
         for (const int value : {loaded.life, loaded.gold, loaded.exp, loaded.expPicture, loaded.addReward})
             EXPECT_TRUE(value >= 0 && value < 100'000'000) << value;
         EXPECT_THAT(loaded.lifeTimer, testing::AnyOf(0, 900));
         EXPECT_THAT(loaded.savedReward, testing::AnyOf(0, 5));
-        for (const double time : {loaded.savedTime, loaded.savedRewardTime}) EXPECT_TRUE(time >= 0 && time < 1e12);
+        for (const double time : {loaded.savedTime, loaded.savedRewardTime, loaded.savedTimeUtc})
+            EXPECT_TRUE(time >= 0 && time < 1e12);
     }
 }
 

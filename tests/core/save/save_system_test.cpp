@@ -1,3 +1,4 @@
+#include <fstream>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -15,13 +16,24 @@ namespace {
 using testing::ElementsAre;
 
 constexpr double kLocalTime = 3'976'000'000;
-constexpr std::string_view kUnreadable = "The save file cannot be read: playing without it";
+constexpr std::string_view kUnreadable = "The save file cannot be read";
+constexpr std::string_view kCloudFile = "cloud/games/quillexcloudgamesave";
 
-std::string saveWith(int gold, double savedTime) {
+/// A save made at that time in a zone that is UTC, `completed` levels and `exp` along.
+std::string saveWith(int gold, double savedTime, int completed = 0, int exp = 0) {
     Progress progress;
     progress.gold = gold;
-    progress.savedTime = savedTime;
+    progress.savedTime = progress.savedTimeUtc = savedTime;
+    for (int i = 0; i < completed; ++i) progress.levelsArraySave[i].completed = true;
+    progress.exp = exp;
     return SaveSystemData(progress).toBytes();
+}
+
+/// Wins the next level, as a result does, and saves.
+void winNext(int exp) {
+    progress().levelsArraySave[progress().completedLevels()].completed = true;
+    progress().exp += exp;
+    SaveSystem::SaveGame();
 }
 
 /// Answers as it is told to, at once.
@@ -59,6 +71,22 @@ protected:
     }
     void plant(const std::string& bytes) { ASSERT_TRUE(storage().write(SaveSystem::savePath, bytes)); }
     std::string file() const { return storage().read(SaveSystem::savePath).value_or(""); }
+    /// The bytes of the copy in the local games service.
+    std::string cloudCopy() const {
+        const std::string stored = storage().read(kCloudFile).value_or("");
+        return stored.substr(stored.find('\n') + 1);
+    }
+    /// Another device of the same player: a folder of its own, and the copy in the cloud as the last one left it.
+    void switchTo(std::shared_ptr<Storage> device) {
+        const std::optional<std::string> copy = storage().read(kCloudFile);
+        options.storage = std::move(device);
+        if (copy) {
+            ASSERT_TRUE(storage().write(kCloudFile, *copy));
+        }
+    }
+    std::tuple<int, int, std::string> standing() const {
+        return {progress().completedLevels(), progress().exp, progress().soundOptions};
+    }
 };
 
 TEST_F(Saving, ARestartFindsTheProgressWithLivesRefilledAndTheSoundOptionApplied) {
@@ -77,18 +105,63 @@ TEST_F(Saving, ARestartFindsTheProgressWithLivesRefilledAndTheSoundOptionApplied
     EXPECT_TRUE(GameManager::inst->soundManager->effectsSource->mute);
 }
 
-TEST_F(Saving, ADamagedFileIsANewGameAndTheNextSaveReplacesIt) {
-    plant(saveWith(9, kLocalTime).substr(0, 5000));
+TEST_F(Saving, ADamagedFileIsANewGameAndIsKeptWhereNoSaveReplacesIt) {
+    const std::string damaged = saveWith(9, kLocalTime).substr(0, 5000);
+    plant(damaged);
     start();
     EXPECT_TRUE(static_cast<Progress&>(progress()) == Progress());
-    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
-    EXPECT_EQ(timesLogged(kUnreadable), 1);
+    EXPECT_THAT(screenCalls, ElementsAre("notice: save_kept", "StartDoTime", "show login", "EnablePlayButton"));
+    EXPECT_EQ(timesLogged("The save file cannot be read: kept as quillexgamesave-unreadable.save"), 1);
+    progress().gold = 30;
+    SaveSystem::SaveGame();
     SaveSystem::SaveGame();
     EXPECT_TRUE(SaveSystemData::fromBytes(file()));
+    EXPECT_EQ(storage().read(SaveSystem::keptPath(1)), damaged);
+
+    // Told once: the next start finds a save to play on, and says nothing.
+    start();
+    EXPECT_EQ(progress().gold, 30);
+    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
+
+    // A second damaged file takes a name of its own.
+    plant("junk");
+    start();
+    EXPECT_EQ(storage().read(SaveSystem::keptPath(1)), damaged);
+    EXPECT_EQ(storage().read(SaveSystem::keptPath(2)), "junk");
+    EXPECT_EQ(SaveSystem::keptPath(2), "quillexgamesave-unreadable-2.save");
+    EXPECT_EQ(screenCalls.front(), "notice: save_kept");
+}
+
+/// Files that can be written but not renamed, as a browser's storage may be when it is nearly full.
+struct NoRenames final : Storage {
+    std::optional<std::string> read(std::string_view name) const override { return files.read(name); }
+    bool write(std::string_view name, std::string_view bytes) override { return files.write(name, bytes); }
+    bool rename(std::string_view from, std::string_view to) override { return renames && files.rename(from, to); }
+    MemoryStorage files;
+    bool renames = false;
+};
+
+TEST_F(Saving, AnUnreadableFileThatCannotBeMovedAsideIsNeverReplaced) {
+    const auto storage = std::make_shared<NoRenames>();
+    options.storage = storage;
+    plant("junk");
+    start();
+    EXPECT_EQ(timesLogged("The save file cannot be read, nor moved aside"), 1);
+    for (int i = 0; i < 3; ++i) SaveSystem::SaveGame();
+    EXPECT_EQ(file(), "junk");
+    EXPECT_EQ(timesLogged("Error writing the save file"), 3);
+    EXPECT_THAT(screenCalls, ElementsAre("notice: save_kept", "StartDoTime", "show login", "EnablePlayButton",
+                                         "notice: save_failed_browser"));
+
+    storage->renames = true;
+    SaveSystem::SaveGame();
+    EXPECT_TRUE(SaveSystemData::fromBytes(file()));
+    EXPECT_EQ(storage->read(SaveSystem::keptPath(1)), "junk");
+    EXPECT_EQ(screenCalls.back(), "withdrawn: save_failed_browser");
 }
 
 // Opening a pipe would wait for a writer for good.
-TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndTheNextSaveReplacesIt) {
+TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndIsMovedOutOfTheWay) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quillex-saving-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -97,8 +170,9 @@ TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndTheNextSaveReplacesIt) {
 
     start();
     EXPECT_TRUE(static_cast<Progress&>(progress()) == Progress());
-    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton"));
+    EXPECT_THAT(screenCalls, ElementsAre("notice: save_kept", "StartDoTime", "show login", "EnablePlayButton"));
     EXPECT_EQ(timesLogged(kUnreadable), 1);
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / SaveSystem::keptPath(1)));
     progress().gold = 40;
     SaveSystem::SaveGame();
     start();
@@ -107,12 +181,35 @@ TEST_F(Saving, APipeInPlaceOfTheFileIsANewGameAndTheNextSaveReplacesIt) {
     std::filesystem::remove_all(folder);
 }
 
-TEST_F(Saving, AFailedWriteLogsOneLineAndPlayGoesOn) {
+TEST_F(Saving, SavesThatFailAreToldOnceAndTheNoticeGoesWithTheFirstThatWorks) {
     start();
     logLines.clear();
-    dynamic_cast<MemoryStorage&>(storage()).setFull(true);
+    auto& memory = dynamic_cast<MemoryStorage&>(storage());
+    memory.setFull(true);
+    for (int i = 0; i < 3; ++i) SaveSystem::SaveGame();
+    EXPECT_THAT(logLines, ElementsAre("Error writing the save file", "Error writing the save file",
+                                      "Error writing the save file"));
+    memory.setFull(false);
     SaveSystem::SaveGame();
-    EXPECT_THAT(logLines, ElementsAre("Error writing the save file"));
+    SaveSystem::SaveGame();
+    memory.setFull(true);
+    SaveSystem::SaveGame();
+    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton", "notice: save_failed_browser",
+                                         "withdrawn: save_failed_browser", "notice: save_failed_browser"));
+}
+
+TEST_F(Saving, AFolderThatCannotBeMadeIsNamedInTheNotice) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quillex-not-a-folder-" + std::to_string(::getpid()));
+    std::ofstream{file};
+    options.storage = std::make_shared<DiskStorage>(file / "quillex");
+    start();
+    SaveSystem::SaveGame();
+    SaveSystem::SaveGame();
+    EXPECT_THAT(screenCalls, ElementsAre("StartDoTime", "show login", "EnablePlayButton",
+                                         "notice: Your progress cannot be saved in\n" + (file / "quillex").string() +
+                                             "\nWhatever you play now is lost when the game closes."));
+    std::filesystem::remove(file);
 }
 
 TEST_F(Saving, EveryOutcomeOfTheCloudStartEndsWithThePlayButtonAndTheLaterSave) {
@@ -225,6 +322,126 @@ TEST_F(Saving, ASignInAfterPlayingSignedOutKeepsTheGameFurtherAlong) {
         EXPECT_EQ(storage().read(cloudFile).value().substr(storage().read(cloudFile)->find('\n') + 1), file());
         start();
         EXPECT_EQ(further(), row.kept);
+    }
+}
+
+TEST_F(Saving, ATieAtSignInGoesToTheRunningGamesLatestSave) {
+    // As far along on both, and the copy saved after the file.
+    plant(saveWith(100, kLocalTime - 1000, 3, 100));
+    const std::string header = R"({"description":"Saved game 3975999500","playedTime":3975999500})";
+    ASSERT_TRUE(storage().write(kCloudFile, header + '\n' + saveWith(100, kLocalTime - 500, 3, 100)));
+    start();
+    progress().gold += 75;  // A coin advert, watched signed out.
+    SaveSystem::SaveGame();
+    progress().TryLogin();
+    step(10);
+    EXPECT_EQ(progress().gold, 175);
+    EXPECT_EQ(cloudCopy(), file());
+}
+
+TEST_F(Saving, AClockThatGoesBackOrAChangeOfZoneUndoesNothing) {
+    const struct {
+        const char* what;
+        double first, second, third;  ///< The local clock at each launch, from kLocalTime.
+        double zone;                  ///< From the second launch on.
+        bool wins;                    ///< Whether the second run wins a level, or only mutes the effects.
+    } cases[] = {
+        {"summer time ends", 0, -3000, -2400, -3600, true},
+        {"summer time ends, with a mute alone", 0, -3000, -2400, -3600, false},
+        {"the clock set back an hour", 0, -3480, -3000, 0, true},
+        {"the clock a day ahead, then right", 86400, 600, 1200, 0, true},
+        {"the clock set back a day, with a mute alone", 0, -86400, -86000, 0, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        options.storage = std::make_shared<MemoryStorage>();
+        options.now = kLocalTime + row.first;
+        options.zone = 0;
+        start();
+        progress().TryLogin();
+        step(10);
+        winNext(25);
+        step(10);
+
+        options.now = kLocalTime + row.second;
+        options.zone = row.zone;
+        start();
+        if (row.wins) winNext(70);
+        progress().soundOptions = "music";
+        SaveSystem::SaveGame();
+        step(10);
+
+        options.now = kLocalTime + row.third;
+        start();
+        EXPECT_EQ(standing(), std::tuple(row.wins ? 2 : 1, row.wins ? 95 : 25, "music"));
+        EXPECT_TRUE(cloudCopy() == file());
+    }
+}
+
+TEST_F(Saving, TwoDevicesTakingTurnsLoseNoWin) {
+    const auto phone = std::make_shared<MemoryStorage>();
+    const auto tablet = std::make_shared<MemoryStorage>();
+    options.storage = phone;
+    start();
+    progress().TryLogin();
+    step(10);
+    winNext(25);
+    step(10);
+
+    // The tablet's clock is an hour behind.
+    switchTo(tablet);
+    options.now -= 3600;
+    start();
+    progress().TryLogin();
+    step(10);
+    EXPECT_EQ(standing(), std::tuple(1, 25, "all"));
+    winNext(70);
+    step(10);
+
+    switchTo(phone);
+    options.now += 3600;
+    start();
+    EXPECT_EQ(standing(), std::tuple(2, 95, "all"));
+    winNext(35);
+    step(10);
+
+    switchTo(tablet);
+    options.now -= 3600;
+    start();
+    EXPECT_EQ(standing(), std::tuple(3, 130, "all"));
+}
+
+// Another device, signed in too, may have played further since the copy was read.
+TEST_F(Saving, ACommitReplacesNoCopyThatStandsAbove) {
+    const PlayedTime copysTime(static_cast<std::int64_t>(kLocalTime + 86400));
+    const struct {
+        const char* what;
+        std::string copy;
+        int commits;
+    } cases[] = {
+        {"further along", saveWith(0, kLocalTime - 100, 2, 50), 0},
+        {"as many levels, more experience", saveWith(0, kLocalTime - 100, 1, 60), 0},
+        {"as far along, saved later", saveWith(0, kLocalTime + 100, 1, 25), 0},
+        {"behind, saved a day later", saveWith(0, kLocalTime + 86400, 0, 10), 1},
+        {"unreadable", "junk", 1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        ScriptedService cloud;
+        cloud.game.description.clear();
+        gamesService = &cloud;
+        options.storage = std::make_shared<MemoryStorage>();
+        options.now = kLocalTime;
+        start();
+        cloud.game = {.description = "Saved game 1", .playedTime = copysTime};
+        cloud.bytes = row.copy;
+        winNext(25);
+        EXPECT_EQ(cloud.commits, row.commits);
+        EXPECT_EQ(cloud.bytes == file(), row.commits == 1);
+        // Or the service would keep the copy by its own rule.
+        if (row.commits == 1) {
+            EXPECT_GT(cloud.game.playedTime, copysTime);
+        }
     }
 }
 

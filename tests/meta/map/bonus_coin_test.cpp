@@ -1,5 +1,6 @@
 #include "meta/map/bonus_coin.hpp"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -81,6 +82,36 @@ TEST(BonusCoin, WhatIsLeftArrivesWhenTheScreenChangesAndNothingPaysTwice) {
         EXPECT_EQ(drop(), nullptr) << screen;
         EXPECT_EQ(progress().gold, 40) << screen;
         EXPECT_EQ(goldShown(), 40) << screen;
+    }
+}
+
+TEST(BonusCoin, AWindowThatSpendsOrShowsGoldHasTheLabelSayAllOfIt) {
+    struct Case {
+        const char* window;
+        std::function<void(MapGame&)> open;
+    };
+    const auto press = [](const char* button) { return [button](MapGame& play) { play.press(button); }; };
+    const Case cases[]{
+        {"shop", press("ChangeStatButDontCloseCurrent:shop")},
+        {"coin offer", press("ChangeStatButDontCloseCurrent:noMoney")},
+        {"life offer", press("ChangeStatButDontCloseCurrent:restoreLife")},
+        {"slot machine", press("TaskOnClick:5")},
+        {"daily gift", [](MapGame& play) { play.ui().ShowDayReward(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        MapGame play;
+        play.winUpTo(4);
+        progress().gold = 100;
+        grantWinBonus(240);
+        play.comeBackFromWinning(4, 3);
+        play.wait(1.1);
+        ASSERT_EQ(goldShown(), 100);
+        c.open(play);
+        EXPECT_EQ(goldShown(), progress().gold);
+        play.wait(12);
+        EXPECT_EQ(drop(), nullptr);
+        EXPECT_EQ(goldShown(), progress().gold) << "the coins flew to it but did not count again";
     }
 }
 

@@ -57,6 +57,18 @@ TEST_F(DiskStorageTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(storage.read("save"), "new");
 }
 
+TEST_F(DiskStorageTest, ARenameTakesOnlyAFreeName) {
+    ASSERT_TRUE(storage.write("save", "mine"));
+    ASSERT_TRUE(storage.write("kept", "kept before"));
+    EXPECT_FALSE(storage.rename("save", "kept"));
+    EXPECT_EQ(storage.read("kept"), "kept before");
+    EXPECT_TRUE(storage.rename("save", "kept-2"));
+    EXPECT_FALSE(storage.exists("save"));
+    EXPECT_EQ(storage.read("kept-2"), "mine");
+    EXPECT_FALSE(storage.rename("save", "kept-3"));
+    EXPECT_EQ(storage.place(), folder.string());
+}
+
 // A pipe would block the open or the read for good, and a device or a huge file would fill the memory.
 TEST_F(DiskStorageTest, OnlyAPlainFileOfBoundedSizeIsReadAndTheNextWriteReplacesAnythingElse) {
     const fs::path save = folder / "save";

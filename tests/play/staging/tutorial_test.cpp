@@ -62,12 +62,15 @@ TEST_F(TutorialTest, TheFirstLevelTeachesDroppingAndStopsAMob) {
     EXPECT_EQ(phase(), 5);
     drop(2, 2);
     awaitAndClose(4);
-    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "-44-");
+    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "-55-");
     drop(3, 1);
     drop(4, 3);
+    game.wait(1);
+    const Block* tower = level.blocks().at(5, 2);
+    EXPECT_TRUE(tower && tower->type == block_kind::kTower) << "the row of three of panel 4";
     drop(2, 1);
     EXPECT_EQ(phase(), 9);
-    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "4444");
+    EXPECT_EQ(lines().substr(0, 2) + lines().substr(3), "4554");
 }
 
 TEST_F(TutorialTest, TheFirstLevelWaitsForASlowBeginner) {
@@ -96,6 +99,26 @@ TEST_F(TutorialTest, TheFirstLevelWaitsForASlowBeginner) {
     awaitAndClose(10);
     EXPECT_EQ(game.screens.panels, (std::vector{0, 1, 12, 10}));
     EXPECT_EQ(level.blocks().blocksArray.size(), 1u);
+}
+
+TEST_F(TutorialTest, TheSquashWaitsForASlowBeginner) {
+    // The strong block is made late, and the beginner takes their time over the squash.
+    Level& level = game.startEntry("tutorial1");
+    drop(3, 2);
+    awaitAndClose(1);
+    drop(2, 2);
+    game.wait(10);
+    drop(4, 2);
+    awaitAndClose(12);
+    awaitAndClose(10);
+    game.wait(6);
+    const Block* strong = level.blocks().at(5, 2);
+    ASSERT_TRUE(strong && strong->type == block_kind::kStrong) << "still where the mob met it";
+    drop(2, 2);
+    game.wait(1);
+    EXPECT_EQ(level.mobs().enemiesKilled, 1);
+    EXPECT_EQ(level.blocks().at(4, 2), strong);
+    EXPECT_EQ(level.clock.turn, 0) << "no turn is counted while the lesson teaches";
 }
 
 TEST_F(TutorialTest, TheSecondLevelUsesOneSlotAndOneLineAtATime) {

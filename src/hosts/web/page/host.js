@@ -34,7 +34,11 @@ function followOneFinger(canvas, send) {
   for (const type of ['contextmenu', 'gesturestart']) addEventListener(type, event => event.preventDefault());
 }
 
-export function run(game, canvas, onQuit) {
+/**
+ * Runs the game for as long as this tab holds the storage (`held`). Should another tab take it over, the game stops
+ * before it can save again, and `onTakenOver` is called.
+ */
+export function run(game, canvas, {held, onQuit, onTakenOver}) {
   fit(canvas);
   const host = game._hostStart(canvas.width, canvas.height, ...notchInsets());
   const speaker = new Speaker(game, host);
@@ -42,18 +46,26 @@ export function run(game, canvas, onQuit) {
   let canDraw = true;
   let lastTime = null;
 
-  game.onQuit = () => {
+  const stop = then => {
     running = false;
     speaker.suspend();
-    onQuit();
+    then();
   };
-  followOneFinger(canvas, (phase, x, y) => game._hostTouch(host, phase, x, y));
-  // Browsers let sound start only from the end of a touch, and differ on which event that is.
-  for (const type of ['pointerup', 'touchend']) canvas.addEventListener(type, () => speaker.start());
+  game.onQuit = () => stop(onQuit);
+  /** Whether the game may go on, which is asked before anything reaches it. */
+  const playing = () => {
+    if (running && !held()) stop(onTakenOver);
+    return running;
+  };
 
-  addEventListener('focus', () => game._hostSetFocus(host, true));
-  addEventListener('blur', () => game._hostSetFocus(host, false));
+  followOneFinger(canvas, (phase, x, y) => playing() && game._hostTouch(host, phase, x, y));
+  // Browsers let sound start only from the end of a touch, and differ on which event that is.
+  for (const type of ['pointerup', 'touchend']) canvas.addEventListener(type, () => playing() && speaker.start());
+
+  addEventListener('focus', () => playing() && game._hostSetFocus(host, true));
+  addEventListener('blur', () => playing() && game._hostSetFocus(host, false));
   document.addEventListener('visibilitychange', () => {
+    if (!playing()) return;
     game._hostSetPaused(host, document.hidden);
     if (document.hidden) speaker.suspend();
     else if (running) speaker.resume();
@@ -69,13 +81,13 @@ export function run(game, canvas, onQuit) {
   });
 
   const frame = time => {
-    if (!running) return;
+    if (!playing()) return;
     requestAnimationFrame(frame);
     if (document.hidden) return;
     const seconds = (time - (lastTime ?? time)) / 1000;
     lastTime = time;
     const resized = fit(canvas);
-    if (resized) game._hostResize(host, canvas.width, canvas.height);
+    if (resized) game._hostResize(host, canvas.width, canvas.height, ...notchInsets());
     if (!canDraw) return;
     if (game._hostAdvance(host, seconds) > 0 || resized) game._hostDraw(host);
     speaker.feed(seconds);

@@ -44,27 +44,95 @@ async function openPictures(files) {
   return Object.fromEntries(await Promise.all(Object.keys(files).filter(name => name.endsWith('.webp')).map(open)));
 }
 
+const ANOTHER_TAB = 'Quillex is already open in another tab. Please play on there.';
+
+/** A claim that nothing can take away: the browser's lock, or no storage to share. */
+const forGood = {release() {}, held: () => true};
+
+const CLAIM = 'quillex/tab';
+/** In milliseconds. The tab that plays renews its claim this often, */
+const RENEWAL = 1000;
+/** and one that has not been renewed for this long was left by a tab that has gone, or lies frozen in the background. */
+const STALE = 5000;
+/** Long enough for a claim that another tab wrote at the same moment to arrive. */
+const SETTLE = 500;
+
+/**
+ * Where the browser offers no locks (on an address that is not secure), the tab that plays keeps a claim fresh in the
+ * storage itself. A tab that finds it fresh does not start, and one that finds its own claim taken has slept through a
+ * whole stale time, and must play no further. Resolves to null when another tab plays.
+ */
+async function claimInStorage() {
+  let storage;
+  try {
+    storage = localStorage;
+    storage.getItem(CLAIM);
+  } catch {
+    return forGood;
+  }
+  const tab = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
+  const claim = () => {
+    try {
+      return JSON.parse(storage.getItem(CLAIM)) ?? {};
+    } catch {
+      return {};
+    }
+  };
+  const renew = () => {
+    try {
+      storage.setItem(CLAIM, JSON.stringify({tab, at: Date.now()}));
+    } catch {
+      // A full storage refuses saves as well.
+    }
+  };
+  // A clock set back makes a claim look younger than it is.
+  const fresh = ({at}) => Math.abs(Date.now() - at) < STALE;
+  const another = () => {
+    const holder = claim();
+    return holder.tab !== undefined && holder.tab !== tab;
+  };
+
+  if (another() && fresh(claim())) return null;
+  renew();
+  await new Promise(settled => setTimeout(settled, SETTLE));
+  if (another()) return null;
+
+  const renewal = setInterval(() => another() || renew(), RENEWAL);
+  const letGo = () => {
+    if (!another()) storage.removeItem(CLAIM);
+  };
+  addEventListener('pagehide', letGo);
+  // Back from the page cache: the claim was let go when the page went there.
+  addEventListener('pageshow', event => event.persisted && !(another() && fresh(claim())) && renew());
+  return {
+    release() {
+      clearInterval(renewal);
+      removeEventListener('pagehide', letGo);
+      letGo();
+    },
+    held: () => !another(),
+  };
+}
+
 /**
  * Claims the game's storage for this tab for as long as it plays, since two tabs would overwrite each other's progress.
- * Resolves to the function that lets go, or to null when another tab holds it. Where the browser offers no locks (an
- * address that is not secure), every tab plays.
+ * Resolves to {release, held}, or to null when another tab plays; `held` turns false once another tab has taken over.
  */
 function claimStorage() {
-  const playAnyway = () => {};
-  if (!navigator.locks) return Promise.resolve(playAnyway);
+  if (!navigator.locks) return claimInStorage();
   return new Promise(resolve => {
     navigator.locks.request('quillex/storage', {ifAvailable: true}, lock => {
       if (!lock) return resolve(null);
-      return new Promise(release => resolve(release));
-    }).catch(() => resolve(playAnyway));
+      return new Promise(release => resolve({release, held: forGood.held}));
+    }).catch(() => resolve(claimInStorage()));
   });
 }
 
 async function start() {
   if (!document.createElement('canvas').getContext('webgl'))
     return say('Quillex needs WebGL, which this browser does not offer.');
-  const release = await claimStorage();
-  if (!release) return say('Quillex is already open in another tab. Please play on there.');
+  const claim = await claimStorage();
+  if (!claim) return say(ANOTHER_TAB);
 
   let game;
   try {
@@ -79,9 +147,14 @@ async function start() {
     console.warn(error);
     return say('The game could not be downloaded. Please try again.');
   }
-  run(game, element('game'), () => {
-    release();
-    say('Thanks for playing! You can close this page now.');
+  if (!claim.held()) return say(ANOTHER_TAB);
+  run(game, element('game'), {
+    held: claim.held,
+    onQuit() {
+      claim.release();
+      say('Thanks for playing! You can close this page now.');
+    },
+    onTakenOver: () => say(ANOTHER_TAB),
   });
   element('loading').hidden = true;
 }
