@@ -47,6 +47,27 @@ TEST(Navigation, BackClosesTheOverlayOrStepsBackFromTheBaseScreen) {
     }
 }
 
+TEST(Navigation, AReleaseActsInItsOwnStepAlsoAfterTheGameWentAwayUnderAFinger) {
+    // The cover's close button quits; its start button opens the map.
+    for (const bool wentAway : {false, true}) {
+        for (const std::string button : {"ChangeStatBack", "ClickStart"}) {
+            SCOPED_TRACE(button + (wentAway ? " after going away" : ""));
+            GameOnCover app;
+            if (wentAway) {
+                app.touch(TouchPhase::Began, app.engine().screenSize() / 2.f);
+                app.away(60);
+            }
+            const Vec2 pixel = app.locate(button);
+            app.touch(TouchPhase::Began, pixel);
+            EXPECT_FALSE(app.hasQuit);
+            EXPECT_EQ(app.ui().stat, "mainMenu");
+            app.touch(TouchPhase::Ended, pixel);
+            EXPECT_EQ(app.hasQuit, button == "ChangeStatBack");
+            EXPECT_EQ(app.ui().stat, button == "ClickStart" ? "levelSelect" : "mainMenu");
+        }
+    }
+}
+
 TEST(Navigation, OnlyAReopenedMainMenuShowsAnAdvert) {
     GameOnCover app;
     EXPECT_FALSE(app.adverts().isShowing());

@@ -111,6 +111,9 @@ void Headless::away(double seconds) {
     options.now += seconds;
     engine_->setPaused(false);
     engine_->setFocus(true);
+    // A phone shows a frame on its return before it takes a touch: the touch that going away cut off ends in it.
+    // Without it, every later touch would land a step after it was sent.
+    step();
 }
 
 void Headless::touch(TouchPhase phase, Vec2 pixel) {

@@ -48,7 +48,7 @@ public:
     void wait(double seconds);
     /// Steps until the condition holds; false if that many seconds pass first.
     bool waitUntil(const std::function<bool()>& condition, double seconds = 30);
-    /// Goes to the background for that much wall-clock time and comes back.
+    /// Goes to the background for that much wall-clock time and comes back, showing one frame.
     void away(double seconds);
     /// Tears the engine down and starts an empty one on the same storage and clock.
     void restartEngine();

@@ -94,8 +94,11 @@ void chooseLevel(Driver& driver, Random& random) {
             std::vector<std::string> levels = driver.buttons();
             std::erase_if(levels, [](const std::string& name) { return !name.starts_with(kLevelButton); });
             if (!levels.empty()) {
-                driver.away(progress().maxLifeTimer);
-                if (progress().life < 1) return false;
+                // Out of lives, it waits for one away from the game, and looks again at what the return brought up.
+                if (progress().life < 1) {
+                    driver.away(progress().maxLifeTimer);
+                    return false;
+                }
                 driver.tap(random.pick(levels));
                 return Ui::inst->stat != screen_id::kLevelSelect;
             }
