@@ -36,7 +36,7 @@ public:
     virtual void ShowTutorialIngame(int no, Vec2 coords) = 0;
     /// Moves a panel without showing it.
     virtual void SetTutorialIngame(int no, Vec2 coords) = 0;
-    /// Closes the panel and releases the level.
+    /// Closes the panel and releases the level, or holds it on if another panel follows.
     virtual void HideTutorialIngame() = 0;
 
     /// The level is won or lost: from now on nothing may pause it.

@@ -72,8 +72,10 @@ void Ui::SetTutorialIngame(int no, Vec2 coords) {
 }
 
 void Ui::HideTutorialIngame() {
-    hud().HideTutorial();
-    if (Level* level = currentLevel()) level->release();
+    // A panel that another follows keeps the level held until that one is up, so that no drop can come between
+    // them and make the next one speak of what has already happened.
+    const bool followed = hud().HideTutorial();
+    if (Level* level = currentLevel(); level && !followed) level->release();
 }
 
 void Ui::levelEnded() {

@@ -177,8 +177,8 @@ TEST_P(FirstLesson, ComesTrueAtTheBeginnersPace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, FirstLesson,
-                         testing::Values(Pace{0.5}, Pace{2}, Pace{4}, Pace{6}, Pace{10}, Pace{1, 0.2}, Pace{4, 0.8},
-                                         Pace{8, 1.6}),
+                         testing::Values(Pace{0.3}, Pace{0.5}, Pace{2}, Pace{4}, Pace{6}, Pace{10}, Pace{1, 0.2},
+                                         Pace{4, 0.8}, Pace{8, 1.6}),
                          [](const testing::TestParamInfo<Pace>& info) {
                              const Pace& pace = info.param;
                              return "Every" + std::to_string(static_cast<int>(pace.seconds * 1000)) + "ms" +

@@ -154,6 +154,8 @@ TEST(TutorialPanels, HoldTheLevelUntilClosedAndSomeLeadOn) {
         EXPECT_TRUE(level.gamePaused);
         app.tap("HideTutorialIngame");
         EXPECT_THAT(shownPanels(), IsEmpty());
+        // Held between the two, so that no drop comes before the next one.
+        EXPECT_TRUE(level.gamePaused);
         app.wait(1);
         EXPECT_THAT(shownPanels(), ElementsAre(first + 1));
         app.tap("HideTutorialIngame");

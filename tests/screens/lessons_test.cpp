@@ -36,7 +36,8 @@ protected:
     }
 
     void awaitPanel() {
-        ASSERT_TRUE(app.waitUntil([&] { return level().gamePaused; }, 60)) << "a panel in phase " << phase();
+        ASSERT_TRUE(app.waitUntil([&] { return app.canTap("HideTutorialIngame"); }, 60))
+            << "a panel in phase " << phase();
     }
 
     void close() { app.tap("HideTutorialIngame"); }

@@ -75,19 +75,21 @@ void TutorialPanels::SetTutorial(int no, Vec2 coords) {
     panel(no).transform.setPosition(coords);
 }
 
-void TutorialPanels::HideTutorial() {
+bool TutorialPanels::HideTutorial() {
     const int no = currentShowingTutorial_;
     if (const std::optional<ChipCorner> corner = chipCornerOf(no)) {
         shrinkToChip(panel(no), *corner);
         if (keepsPointer(no)) panel(kPointer).setActive(true);
         currentShowingTutorial_ = kNone;
         game().PlaySound(sound_id::kClick);
-        return;
+        return false;
     }
     DeactivateTutorials(no);
     // The level owns the call, so that nothing follows once it is gone.
-    if (Level* level = currentLevel(); level && hasFollowUp(no))
-        tween::delayedCall(*level, 0.5f, [no] { Ui::inst->ShowTutorialIngame(no + 1); });
+    Level* level = currentLevel();
+    if (!level || !hasFollowUp(no)) return false;
+    tween::delayedCall(*level, 0.5f, [no] { Ui::inst->ShowTutorialIngame(no + 1); });
+    return true;
 }
 
 void TutorialPanels::DeactivateTutorials(int no) {

@@ -45,7 +45,8 @@ public:
     /// `coords` is a screen position, or zero to leave the panel where it is.
     void ShowTutorial(int no, Vec2 coords);
     void SetTutorial(int no, Vec2 coords);
-    void HideTutorial();
+    /// Says whether another panel follows this one, a moment later.
+    bool HideTutorial();
     /// Hides all panels and chips, but for the pointer if panel `no` goes with it.
     void DeactivateTutorials(int no);
 
