@@ -83,8 +83,8 @@ struct World {
 inline constexpr std::array kWorlds{
     // clang-format off
     //     first  less by  on every nth turn  down to  damage step   towers
-    World{{2.7f,  0.15f,   4,                 1.1f},   1.40f, 0.95f, 1.20f},
-    World{{3.2f,  0.20f,   4,                 1.1f},   1.70f, 0.88f, 1.10f},
+    World{{2.7f,  0.15f,   4,                 0.9f},   1.35f, 0.95f, 1.04f},
+    World{{3.2f,  0.20f,   4,                 0.9f},   1.70f, 0.88f, 1.04f},
     World{{3.2f,  0.09f,   4,                 1.5f},   1.50f, 0.80f, 0.52f},
     // clang-format on
 };

@@ -9,6 +9,7 @@
 #include "balance/report.hpp"
 #include "balance/tower_trials.hpp"
 #include "drive/arguments.hpp"
+#include "scene/balance.hpp"
 
 using namespace qx;
 
@@ -16,12 +17,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: balance [--entries FIRST LAST] [--type normal|boss|bowling] [--player skilled|casual|random|idle]...\n"
-    "               [--seed FIRST] [--seeds N] [--other-seeds N] [--jobs N] [--plot FILE] [--towers]";
+    "               [--seed FIRST] [--seeds N] [--other-seeds N] [--jobs N] [--plot FILE] [--towers [--world N]]";
 
 struct Options {
     SurveyPlan plan;
     std::string plot;
     bool towers = false;
+    int world = 0;
 };
 
 Player playerNamed(std::string_view name) {
@@ -58,11 +60,14 @@ Options parseOptions(int argc, char** argv) {
             options.plot = word();
         } else if (option == "--towers") {
             options.towers = true;
+        } else if (option == "--world") {
+            options.world = number();
         } else {
             throw DriveError(kUsage);
         }
     }
     if (plan.seeds < 1 || plan.processes < 1) throw DriveError(kUsage);
+    if (options.world < 0 || options.world >= static_cast<int>(balance::kWorlds.size())) throw DriveError(kUsage);
     if (!players.empty()) plan.players = players;
     return options;
 }
@@ -72,7 +77,7 @@ Options parseOptions(int argc, char** argv) {
 int main(int argc, char** argv) try {
     const Options options = parseOptions(argc, argv);
     if (options.towers) {
-        writeTowerTrials(std::cout, options.plan.seeds, options.plan.processes);
+        writeTowerTrials(std::cout, options.plan.seeds, options.plan.processes, options.world);
         return EXIT_SUCCESS;
     }
 

@@ -58,13 +58,14 @@ LevelSetupObject arena(const Trial& trial, std::string_view color) {
 }
 
 /// The mobs that fall before the field does, or the life that the boss loses on its way.
-float fare(const Trial& trial, std::string_view color, std::uint64_t seed) {
+float fare(const Trial& trial, std::string_view color, int world, std::uint64_t seed) {
     const LevelSetupObject record = arena(trial, color);
     Driver game({.seed = seed});
     startLevel(game, 0);
     progress().RemoveCurrentLevel();
     game.step();
-    Level& level = *game.engine().world().instantiate(progress().levelsArray.front().recipe, Vec2(0)).get<Level>();
+    const Template recipe = progress().levelsArray.at(static_cast<std::size_t>(world)).recipe;
+    Level& level = *game.engine().world().instantiate(recipe, Vec2(0)).get<Level>();
     progress().currentLevel = level;
     level.SetupLevel(&record);
 
@@ -80,13 +81,13 @@ float fare(const Trial& trial, std::string_view color, std::uint64_t seed) {
 
 }  // namespace
 
-void writeTowerTrials(std::ostream& out, int seeds, int processes) {
+void writeTowerTrials(std::ostream& out, int seeds, int processes, int world) {
     std::vector<std::string_view> colors{{}};
     for (const balance::Tower& tower : balance::kTowers) colors.push_back(tower.color);
     const auto plays = static_cast<std::size_t>(seeds);
     const std::size_t trials = std::size(kTrials);
     const std::vector<float> results = mapInProcesses(colors.size() * trials * plays, processes, [&](std::size_t job) {
-        return fare(kTrials[job / plays % trials], colors[job / plays / trials], job % plays + 1);
+        return fare(kTrials[job / plays % trials], colors[job / plays / trials], world, job % plays + 1);
     });
 
     out << "| Towers |";
