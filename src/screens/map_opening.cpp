@@ -121,14 +121,19 @@ void setBossTooltips(const Buttons& buttons) {
     }
 }
 
-/// The content's y for the screen's lower edge: under the level played last, or else under the last open one.
-float scrollTarget(const Buttons& buttons) {
-    float target = kLowest;
+struct ScrollTarget {
+    float y = kLowest;                              ///< The content's y for the screen's lower edge.
+    const LevelSelectLevelButton* focus = nullptr;  ///< The level it is taken from.
+};
+
+/// Under the level played last, or else under the last open one.
+ScrollTarget scrollTarget(const Buttons& buttons) {
+    ScrollTarget target;
     for (const LevelSelectLevelButton* button : buttons) {
         const Transform& place = button->transform();
         const bool playedLast = progress().lastSelectedLevelNo == std::to_string(button->idNo);
-        if (!button->stat.locked && (playedLast || place.localPosition.y > target))
-            target = place.localPosition.y - kButtonsBelowTarget * place.size.y;
+        if (!button->stat.locked && (playedLast || place.localPosition.y > target.y))
+            target = {place.localPosition.y - kButtonsBelowTarget * place.size.y, button};
         if (playedLast) break;
     }
     return target;
@@ -183,31 +188,19 @@ int levelsUnderTheCorners(const Buttons& buttons, const std::vector<Rect>& corne
     }));
 }
 
-/// The button that `target` was taken from: open, and that many of its heights above the screen's lower edge.
-const LevelSelectLevelButton* focusOf(const Buttons& buttons, float target) {
-    const LevelSelectLevelButton* focus = nullptr;
-    float nearest = std::numeric_limits<float>::max();
-    for (const LevelSelectLevelButton* button : buttons) {
-        const Transform& place = button->transform();
-        const float off = std::abs(place.localPosition.y - kButtonsBelowTarget * place.size.y - target);
-        if (!button->stat.locked && off < nearest) focus = button, nearest = off;
-    }
-    return focus;
-}
-
 /// The settings button that hangs under the top bar's right end, while the map shows it.
 std::vector<Rect> settingsCorner(const Ui& ui) {
-    // The corner holds the level's pause button and then the map's settings button.
-    const Object* corner = ui.pauseBt ? ui.pauseBt->descendant("corner") : nullptr;
-    if (!corner || corner->children().size() < 2) return {};
-    return {drawnWhole(*corner->children()[1])};
+    const Object* settings = ui.pauseBt ? ui.pauseBt->descendant("settings") : nullptr;
+    if (!settings) return {};
+    return {drawnWhole(*settings)};
 }
 
 /// The target nearest to `target` at which the fewest open levels lie under what stays put over the map, none if it
 /// can be done, while the level that the map opens on stays whole in the view. The settings button covers less of a
 /// level than the bar or the Shop would, so it only decides between places that those leave equally clear.
-float clearOfTheCorners(const Ui& ui, LevelSelectScroll& map, const Buttons& buttons, float target) {
-    const LevelSelectLevelButton* focus = focusOf(buttons, target);
+float clearOfTheCorners(const Ui& ui, LevelSelectScroll& map, const Buttons& buttons, ScrollTarget aim) {
+    const float target = aim.y;
+    const LevelSelectLevelButton* focus = aim.focus;
     if (!focus) return target;
     const std::vector<Rect> corners = fixedCorners(map);
     const std::vector<Rect> settings = settingsCorner(ui);

@@ -145,7 +145,7 @@ TEST(MapOpening, TheSettingsButtonCoversNoLevelWhereThereIsRoom) {
         progress().lastSelectedLevelNo = "2";
         play.openMap();
         play.wait(0.5);
-        const Rect settings = drawnWhole(*play.ui().pauseBt->descendant("corner")->children().at(1));
+        const Rect settings = drawnWhole(*play.ui().pauseBt->descendant("settings"));
         play.map().object().forEach<LevelSelectLevelButton>([&](const LevelSelectLevelButton& button) {
             if (button.stat.locked || button.transform().position().y < 0) return;
             Rect drawn = drawnRect(button.object());

@@ -39,6 +39,8 @@ void buildPauseButton(Object& root, Ui& ui) {
     Object& corner = pinned(safeArea(root), "corner", {1, 1});
     Object& inLevel = roundButton(corner, setPause(ui, true), Hue::Blue, "glyph-pause", {-68, -68}, 108);
     Object& onMap = roundButton(corner, setPause(ui, true), Hue::Blue, "glyph-gear", {-76, -kTopBarHeight - 76}, 116);
+    // The map opens where this leaves its levels clear.
+    onMap.name = "settings";
     root.add<ShownWhile>(inLevel, [&ui] { return ui.stat == screen_id::kLevel; });
     root.add<ShownWhile>(onMap, [&ui] { return ui.stat == screen_id::kLevelSelect; });
 }
