@@ -293,6 +293,10 @@ for (const plain of [false, true]) {
     second.isWell();
 
     await openMap(first);
+    // Closed in the middle of a long frame, a tab may not get to let its claim go, and it must not keep the next out.
+    if (plain) await first.page.evaluate(() => setTimeout(() => {
+      for (const end = Date.now() + 3000; Date.now() < end;);
+    }));
     await first.page.close();
     await second.launch();
   });

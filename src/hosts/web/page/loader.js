@@ -54,13 +54,15 @@ const CLAIM = 'quillex/tab';
 const RENEWAL = 1000;
 /** and one that has not been renewed for this long was left by a tab that has gone, or lies frozen in the background. */
 const STALE = 5000;
+/** How often a tab that finds another's claim looks whether it is still being renewed. */
+const LOOK = 250;
 /** Long enough for a claim that another tab wrote at the same moment to arrive. */
 const SETTLE = 500;
 
 /**
  * Where the browser offers no locks (on an address that is not secure), the tab that plays keeps a claim fresh in the
- * storage itself. A tab that finds it fresh does not start, and one that finds its own claim taken has slept through a
- * whole stale time, and must play no further. Resolves to null when another tab plays.
+ * storage itself. A tab that finds it fresh and still being renewed does not start, and one that finds its own claim
+ * taken has slept through a whole stale time, and must play no further. Resolves to null when another tab plays.
  */
 async function claimInStorage() {
   let storage;
@@ -92,7 +94,22 @@ async function claimInStorage() {
     return holder.tab !== undefined && holder.tab !== tab;
   };
 
-  if (another() && fresh(claim())) return null;
+  /**
+   * Whether another tab's fresh claim is renewed before it lapses. A tab that is closed in the middle of a long frame
+   * may never get to let its claim go, and one reload later the claim it left must not turn the player away.
+   */
+  const renewed = async () => {
+    const {at} = claim();
+    for (;;) {
+      await new Promise(later => setTimeout(later, LOOK));
+      if (!another()) return false;
+      const holder = claim();
+      if (holder.at !== at) return true;
+      if (!fresh(holder)) return false;
+    }
+  };
+
+  if (another() && fresh(claim()) && (await renewed())) return null;
   renew();
   await new Promise(settled => setTimeout(settled, SETTLE));
   if (another()) return null;
