@@ -44,6 +44,10 @@ public:
     void ChangeLanguage(std::string_view toWhat);
     /// The id itself when there is no such text.
     std::string GetText(std::string_view txtId) const { return lang->GetString(txtId); }
+    /// A text id's text; anything else is a sentence in the player's language already, shown as it is.
+    std::string GetTextOrSentence(std::string_view textOrSentence) const {
+        return lang->HasString(textOrSentence) ? lang->GetString(textOrSentence) : std::string(textOrSentence);
+    }
 
     /// Makes that entry of the level table the one to start, as a tap on its map button does.
     void pickLevel(int levelNo);

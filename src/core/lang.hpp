@@ -25,6 +25,8 @@ public:
 
     /// The text, or `name` itself when there is none, so a plain sentence passes through.
     std::string GetString(std::string_view name) const;
+    /// Whether `name` is the id of a text.
+    bool HasString(std::string_view name) const { return Strings_.contains(name); }
 
     /// The language whose texts were loaded.
     std::string language;

@@ -206,6 +206,7 @@ TEST_F(DataFolder, AFolderThatCannotBeMadeIsNamedOnTheScreenWhenTheFirstSaveFail
     const std::size_t lastState = game.out.rfind(R"({"ok":true,"stat")");
     EXPECT_NE(game.out.find(notice, lastState), std::string::npos) << game.out.substr(lastState, 2000);
     EXPECT_EQ(game.out.find(notice), game.out.find(notice, lastState));
+    EXPECT_EQ(game.out.find("The specified string does not exist"), std::string::npos) << "a sentence is no text id";
 }
 
 // The convention has no place for one: it would depend on where the game was started from.

@@ -12,7 +12,9 @@ void YesNoWindow::onEnable() {
     yesBtn->setActive(isQuestion);
     noBtn->setActive(isQuestion);
     if (okBtn) okBtn->setActive(!isQuestion);
-    showText(*txt->get<Label>(), yesFunction);
+    Label& label = *txt->get<Label>();
+    label.setFont(progress().fontAsset);
+    label.setText(game().GetTextOrSentence(yesFunction));
 }
 
 void YesNoWindow::OnYesClick() {
