@@ -40,17 +40,33 @@ constexpr std::string_view kBackToMap[]{"CloseAdvert",
                                         "ShowAdditionalMap:1",
                                         "pause:true"};
 
+/// The pairs of a slot with a block that can be lifted and an open line with room for it.
+std::vector<std::pair<int, int>> landings(const Level& level) {
+    std::vector<std::pair<int, int>> moves;
+    const Field& field = level.field();
+    for (int slot = BlockQueue::kBoosterSlot; slot <= BlockQueue::kLastSlot; ++slot)
+        if (const Block* block = level.queue().blockIn(slot); block && block->touchable)
+            for (int column = 0; column < field.fieldNoLenX(); ++column)
+                if (field.line(column).opened && acceptsBlock(field, column)) moves.emplace_back(slot, column);
+    return moves;
+}
+
 bool tapFirstOf(Driver& driver, std::span<const std::string_view> names) {
     const auto found = std::find_if(names.begin(), names.end(), [&](auto name) { return driver.canTap(name); });
     if (found != names.end()) driver.tap(*found);
     return found != names.end();
 }
 
-/// Repeats an attempt until it says that it has got there.
-void insist(Driver& driver, std::string_view aim, const std::function<bool()>& attempt, double seconds = kPatience) {
-    const double end = driver.engine().time().unscaled + seconds;
+/// Repeats an attempt until it says that it has got there. The patience starts again whenever `movesOn` says that the
+/// game has moved on by itself, but never outlasts the longest level.
+void insist(Driver& driver, std::string_view aim, const std::function<bool()>& attempt, double seconds = kPatience,
+            const std::function<bool()>& movesOn = {}) {
+    const double start = driver.engine().time().unscaled;
+    double end = start + seconds;
     while (!attempt()) {
-        if (driver.hasQuit || driver.engine().time().unscaled > end) {
+        const double now = driver.engine().time().unscaled;
+        if (movesOn && movesOn()) end = std::min(now + seconds, start + kLongestLevel);
+        if (driver.hasQuit || now > end) {
             std::string text = "no way " + std::string(aim) + " from " + Ui::inst->stat + "/" + Ui::inst->tmpStat;
             for (const std::string& name : driver.buttons()) text += " " + name;
             throw Fault(text);
@@ -59,17 +75,35 @@ void insist(Driver& driver, std::string_view aim, const std::function<bool()>& a
     }
 }
 
+/// Who stands where on the field.
+std::vector<std::pair<CellStat, int>> occupants(const Level& level) {
+    std::vector<std::pair<CellStat, int>> cells;
+    for (const gameFieldItem& cell : level.field().gameField()) cells.emplace_back(cell.stat, cell.statID);
+    return cells;
+}
+
 /// Until the level has taken a block and its clock has run, or it is over.
 void playOn(Driver& driver, Random& random) {
     const Handle<Level> level = currentLevel();
     if (!level) return;
     const float tik = level->clock.tik;
     bool dropped = false;
-    insist(driver, "to play " + level->plan().levelSetupId, [&] {
+    const auto attempt = [&] {
         if (!level || level->gameEnded || (dropped && level->clock.tik > tik)) return true;
         if (!tapBackToPlay(driver)) dropped |= dropWhereItLands(driver, random);
         return false;
-    });
+    };
+    // A full field takes no block, and a player can only wait for the level to go on by itself: a boss may take
+    // minutes to eat its way down such a field to the end of its path. A field that stands still stays a dead end.
+    std::vector<std::pair<CellStat, int>> seen = occupants(*level);
+    const auto movesOn = [&] {
+        if (!level || !landings(*level).empty()) return false;
+        std::vector<std::pair<CellStat, int>> now = occupants(*level);
+        const bool changed = now != seen;
+        seen = std::move(now);
+        return changed;
+    };
+    insist(driver, "to play " + level->plan().levelSetupId, attempt, kPatience, movesOn);
 }
 
 /// Until the level has been won or lost.
@@ -122,12 +156,7 @@ bool dropWhereItLands(Driver& driver, Random& random) {
     const Level* level = currentLevel();
     if (!level) return false;
     // A blind drop on a teaching level, where one slot and one line of twenty pairs count, can outlast any patience.
-    std::vector<std::pair<int, int>> moves;
-    const Field& field = level->field();
-    for (int slot = BlockQueue::kBoosterSlot; slot <= BlockQueue::kLastSlot; ++slot)
-        if (const Block* block = level->queue().blockIn(slot); block && block->touchable)
-            for (int column = 0; column < field.fieldNoLenX(); ++column)
-                if (field.line(column).opened && acceptsBlock(field, column)) moves.emplace_back(slot, column);
+    const std::vector<std::pair<int, int>> moves = landings(*level);
     if (moves.empty()) return dropAnyBlock(driver, random);
     const auto [slot, column] = random.pick(moves);
     return dropBlock(driver, slot, column);
