@@ -96,14 +96,15 @@ TEST_F(Lessons, APauseOpensNoSlotThatTheScriptHasLocked) {
 }
 
 // g1's panel asks for a blue dropped under the red of the blue, red, blue start row. At a beginner's pace a blue is
-// offered, and no move-up has changed the row when the blue comes, nor breaks the row that the push has just made.
+// offered, and neither a move-up nor a mob has changed the row when the blue comes, nor does a move-up break the row
+// that the push has just made.
 TEST(PushLesson, WorksAtAnyPace) {
     const auto level = []() -> Level& { return *currentLevel(); };
     const auto cellColor = [&](int row, int column) -> std::string {
         const Block* block = level().blocks().at(row, column);
         return block ? std::string(block->type) + " " + std::string(block->color) : "-";
     };
-    for (const double pace : {0.5, 4.0, 8.0, 10.0}) {
+    for (const double pace : {0.5, 4.0, 8.0, 10.0, 12.0, 15.0}) {
         for (const bool pauses : {false, true}) {
             for (const std::uint64_t seed : {8u, 11u, 13u}) {
                 SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(pace) + " s an action" +

@@ -126,6 +126,7 @@ private:
             mob_.strike();
         }
 
+        if (level_.tutorial().sparesBlocks()) return;
         block.setLife(block.life() - mob_.attack);
         if (block.life() > 0) return;
         level_.blocks().breakBlock(block);

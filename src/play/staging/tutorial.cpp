@@ -179,6 +179,10 @@ bool Tutorial::holdsMoveUp() const {
            (tutorialPhase == kPushLessonOpen + 1 && level_.clock.turn <= pushTurn_ + 1);
 }
 
+bool Tutorial::sparesBlocks() const {
+    return between(tutorialPhase, kPushLesson, kPushLessonOpen);
+}
+
 bool Tutorial::hurriesMobs() const {
     return tutorialPhase == kWatchTheMob;
 }

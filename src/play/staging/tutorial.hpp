@@ -46,6 +46,10 @@ public:
     /// While the player only watches, mobs walk faster and strong blocks do not break.
     bool hurriesMobs() const;
     bool hardensStrongBlocks() const { return hurriesMobs(); }
+    /// No mob breaks the row that the push lesson points at before the player has dropped a block, so that the push
+    /// it asks for stays possible however long they take to read it: a mob that reaches the row wears itself out on
+    /// it. Those of the other lines still come down, so that an idle player loses all the same.
+    bool sparesBlocks() const;
 
     // What moves it on.
 
